@@ -1,0 +1,33 @@
+// The options of a program, with --help and --version. It keeps the option library out of every other file.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace glintfall {
+
+class CommandLine {
+public:
+    CommandLine(const std::string& program, const std::string& description);
+    ~CommandLine();
+
+    /// What `value` holds is the default. A name without dashes is a positional argument.
+    CommandLine& Option(const std::string& name, std::string& value, const std::string& help);
+    CommandLine& Option(const std::string& name, int& value, const std::string& help);
+    CommandLine& Option(const std::string& name, uint64_t& value, const std::string& help);
+    CommandLine& Flag(const std::string& name, bool& value, const std::string& help);
+    /// The option added last must be given.
+    CommandLine& Required();
+
+    /// Parses the arguments, runs `program` and returns the exit status. Bad arguments, and an exception from
+    /// the program, give one line on standard error and a status other than 0.
+    int Run(int argc, const char* const* argv, const std::function<int()>& program);
+
+private:
+    struct Parser;
+    std::unique_ptr<Parser> _parser;
+};
+
+}  // namespace glintfall
