@@ -1,0 +1,105 @@
+#include "server/GameTable.h"
+
+namespace glintfall {
+namespace {
+
+GameRow ReadGame(const SqlRows& row) {
+    return {
+        .id = row["id"].getInt(),
+        .creator = {row["creator"].getInt(), SeatState{row["creator_state"].getInt()},
+                    row["creator_score"].getInt(), row["creator_started_at"].getInt64()},
+        .opponent = {row["opponent"].getInt(), SeatState{row["opponent_state"].getInt()},
+                     row["opponent_score"].getInt(), row["opponent_started_at"].getInt64()},
+        .tier = row["tier"].getInt(),
+        .timed = row["timed"].getInt() != 0,
+        .map = row["map"].getInt(),
+        .challenge = row["challenge"].getInt() != 0,
+        .completed = row["completed"].getInt() != 0,
+        .aborted = row["aborted"].getInt() != 0,
+        .winner = row["winner"].getInt(),
+        .createdAt = row["created_at"].getInt64(),
+        .updatedAt = row["updated_at"].getInt64(),
+    };
+}
+
+std::optional<GameRow> ReadFirstGame(SqlRows rows) {
+    return rows.Next() ? std::optional(ReadGame(rows)) : std::nullopt;
+}
+
+std::vector<GameRow> ReadGames(SqlRows rows) {
+    std::vector<GameRow> games;
+    while (rows.Next()) {
+        games.push_back(ReadGame(rows));
+    }
+    return games;
+}
+
+}  // namespace
+
+int GameRow::Loser() const {
+    if (winner == 0) {
+        return 0;
+    }
+    return winner == creator.account ? opponent.account : creator.account;
+}
+
+void GameTable::Add(GameRow& game) {
+    game.id = _database.Insert(
+        "INSERT INTO games (creator, creator_state, opponent, tier, timed, map, challenge, created_at, "
+        "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        game.creator.account, static_cast<int>(game.creator.state), game.opponent.account, game.tier,
+        game.timed, game.map, game.challenge, game.createdAt, game.updatedAt);
+}
+
+void GameTable::Save(const GameRow& game) {
+    const GameSeat& creator = game.creator;
+    const GameSeat& opponent = game.opponent;
+    _database.Execute(
+        "UPDATE games SET creator_state = ?, creator_score = ?, creator_started_at = ?, "
+        "opponent = ?, opponent_state = ?, opponent_score = ?, opponent_started_at = ?, "
+        "completed = ?, aborted = ?, winner = ?, updated_at = ? WHERE id = ?",
+        static_cast<int>(creator.state), creator.score, creator.startedAt, opponent.account,
+        static_cast<int>(opponent.state), opponent.score, opponent.startedAt, game.completed, game.aborted,
+        game.winner, game.updatedAt, game.id);
+}
+
+std::optional<GameRow> GameTable::Find(int id) {
+    return ReadFirstGame(_database.Select("SELECT * FROM games WHERE id = ?", id));
+}
+
+std::optional<GameRow> GameTable::FindJoinable(int account) {
+    return ReadFirstGame(_database.Select(
+        "SELECT * FROM games WHERE opponent = 0 AND completed = 0 AND creator != ? "
+        "AND NOT (SELECT retired FROM accounts WHERE accounts.id = creator) ORDER BY id LIMIT 1",
+        account));
+}
+
+bool GameTable::HasOpenChallenge(int account, int other) {
+    SqlRows rows = _database.Select(
+        "SELECT 1 FROM games WHERE challenge AND completed = 0 "
+        "AND ((creator = ?1 AND opponent = ?2) OR (creator = ?2 AND opponent = ?1))",
+        account, other);
+    return rows.Next();
+}
+
+std::vector<GameRow> GameTable::OpenSince(ServerTime latestCreation) {
+    return ReadGames(_database.Select(
+        "SELECT * FROM games WHERE completed = 0 AND created_at <= ? ORDER BY created_at, id",
+        latestCreation));
+}
+
+std::vector<GameRow> GameTable::OpenGamesOf(int account) {
+    return ReadGames(_database.Select(
+        "SELECT * FROM games WHERE (creator = ?1 OR opponent = ?1) AND NOT completed ORDER BY id", account));
+}
+
+std::vector<GameRow> GameTable::HistoryOf(int account, std::optional<int> other) {
+    // Keeps the reply well below the 8 MB that the game accepts.
+    constexpr int MaxGames = 4000;
+    return ReadGames(_database.Select(
+        "SELECT * FROM games WHERE (creator = ?1 AND (?2 OR opponent = ?3)) "
+        "OR (opponent = ?1 AND (?2 OR creator = ?3)) ORDER BY updated_at DESC, id DESC LIMIT ?4",
+        account, !other.has_value(), other.value_or(0), MaxGames));
+}
+
+}  // namespace glintfall

@@ -1,0 +1,69 @@
+// The stored versus games. Their rules are in `VersusReferee`.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "server/ServerDatabase.h"
+
+namespace glintfall {
+
+/// The numbers go over the wire; the game knows that 3 means a result was posted.
+enum class SeatState { Waiting = 0, Joined = 1, Started = 2, Posted = 3 };
+
+/// One player's side of a game.
+struct GameSeat {
+    /// 0 while nobody has joined.
+    int account = 0;
+    SeatState state = SeatState::Waiting;
+    /// Moves or seconds; 0 until posted.
+    int score = 0;
+    /// 0 until started.
+    ServerTime startedAt = 0;
+};
+
+struct GameRow {
+    int id = 0;
+    GameSeat creator;
+    GameSeat opponent;
+    /// The creator's tier when the game was made. With `timed` and `map` it picks the level.
+    int tier = 0;
+    bool timed = false;
+    int map = 0;
+    /// Made for a friend, not for a random opponent.
+    bool challenge = false;
+    bool completed = false;
+    bool aborted = false;
+    /// 0 when nobody has won.
+    int winner = 0;
+    ServerTime createdAt = 0;
+    ServerTime updatedAt = 0;
+
+    /// 0 when nobody has won.
+    int Loser() const;
+};
+
+class GameTable {
+public:
+    explicit GameTable(ServerDatabase& database) : _database(database) {}
+
+    /// Gives the game its id.
+    void Add(GameRow& game);
+    void Save(const GameRow& game);
+    std::optional<GameRow> Find(int id);
+
+    /// The oldest game of another player that has no opponent yet.
+    std::optional<GameRow> FindJoinable(int account);
+    bool HasOpenChallenge(int account, int other);
+    /// Oldest first.
+    std::vector<GameRow> OpenSince(ServerTime latestCreation);
+    /// Oldest first.
+    std::vector<GameRow> OpenGamesOf(int account);
+    /// Open and completed games, the last changed first; with `other`, only those against that player.
+    std::vector<GameRow> HistoryOf(int account, std::optional<int> other);
+
+private:
+    ServerDatabase& _database;
+};
+
+}  // namespace glintfall

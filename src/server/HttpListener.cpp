@@ -1,0 +1,187 @@
+#include "server/HttpListener.h"
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "base/Log.h"
+#include "server/SocketStream.h"
+
+namespace glintfall {
+namespace {
+
+constexpr std::size_t MaxConnections = 512;
+constexpr std::size_t MaxHeadBytes = 4096;
+/// Leaves room for the framing of a chunked body; the exact limit is checked on the decoded one.
+constexpr std::size_t MaxEncodedBodyBytes = 2 * ApiRequest::MaxBodyBytes;
+/// For the next request to arrive, for its body, and for the client to take the reply.
+constexpr std::chrono::seconds StepTimeout{20};
+
+/// Bodies are plain JSON both ways. This keeps the library from unpacking, packing or splitting them.
+void IgnoreEncodings(httplib::Request& request) {
+    for (const char* header : {"Content-Type", "Content-Encoding", "Accept-Encoding"}) {
+        request.headers.erase(header);
+    }
+    request.ranges.clear();
+    // The library would otherwise take all that comes until the connection ends for the body.
+    if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding")) {
+        request.set_header("Content-Length", "0");
+    }
+}
+
+void WriteReply(const ApiReply& reply, httplib::Response& response) {
+    response.status = static_cast<int>(reply.status);
+    response.set_content(reply.body, "application/json");
+}
+
+/// Gives the refusals of the library itself a code, like all others.
+void ExplainRefusal(const httplib::Request&, httplib::Response& response) {
+    if (!response.body.empty()) {
+        return;
+    }
+    switch (ApiStatus{response.status}) {
+        case ApiStatus::TooLarge: return WriteReply(ApiRefusal::TooLarge().Reply(), response);
+        case ApiStatus::NotFound: return WriteReply(ApiRefusal::NotFound().Reply(), response);
+        default: return WriteReply(ApiRefusal::BadRequest().Reply(), response);
+    }
+}
+
+}  // namespace
+
+HttpListener::HttpListener(const std::string& address, int port, ApiHandler handler)
+    : _handler(std::move(handler)) {
+    Route();
+    Bind(address, port);
+    _acceptor = std::thread(&HttpListener::AcceptConnections, this);
+}
+
+HttpListener::~HttpListener() {
+    _stopping = true;
+    ::shutdown(svr_sock_, SHUT_RDWR);
+    _acceptor.join();
+    ::close(svr_sock_);
+
+    for (Connection& connection : _connections) {
+        ::shutdown(connection.socket, SHUT_RDWR);
+        connection.ended = true;
+    }
+    ReleaseEndedConnections();
+}
+
+void HttpListener::Route() {
+    const Handler answer = [this](const httplib::Request& request, httplib::Response& response) {
+        WriteReply(_handler({.method = request.method,
+                             .path = request.path,
+                             .query = {request.params.begin(), request.params.end()},
+                             .authorization = request.get_header_value("Authorization"),
+                             .body = request.body}),
+                   response);
+    };
+    const std::string anyPath = ".*";
+    Get(anyPath, answer).Post(anyPath, answer).Put(anyPath, answer).Delete(anyPath, answer);
+    set_error_handler(Handler(ExplainRefusal));
+    set_payload_max_length(ApiRequest::MaxBodyBytes);
+    set_keep_alive_timeout(StepTimeout.count());
+    set_keep_alive_max_count(std::numeric_limits<int>::max());
+}
+
+void HttpListener::Bind(const std::string& address, int port) {
+    set_tcp_nodelay(true);
+    // The default, SO_REUSEPORT, would let a second server share the port without a word.
+    set_socket_options([](socket_t socket) {
+        const int on = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    if (port == 0) {
+        _port = bind_to_any_port(address);
+    } else if (std::in_range<std::uint16_t>(port) && bind_to_port(address, port)) {
+        _port = port;
+    }
+    if (_port <= 0) {
+        throw std::runtime_error(fmt::format("Cannot listen on {} port {}", address, port));
+    }
+    // The library's backlog of 5 makes clients that arrive together wait a second.
+    ::listen(svr_sock_, SOMAXCONN);
+}
+
+void HttpListener::AcceptConnections() {
+    while (!_stopping) {
+        const int socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
+        ReleaseEndedConnections();
+        if (socket >= 0) {
+            StartConnection(socket);
+        } else if (!_stopping) {
+            // Most likely out of descriptors, which trying again at once will not mend.
+            constexpr std::chrono::milliseconds Pause{10};
+            std::this_thread::sleep_for(Pause);
+        }
+    }
+}
+
+void HttpListener::StartConnection(int socket) {
+    if (_connections.size() >= MaxConnections) {
+        ::close(socket);
+        return;
+    }
+    Connection& connection = _connections.emplace_back();
+    connection.socket = socket;
+    try {
+        connection.thread = std::thread([this, &connection] {
+            Serve(connection.socket);
+            connection.ended = true;
+        });
+    } catch (const std::system_error& error) {
+        Log::Warning("The server turned a client away: {}", error.what());
+        ::close(socket);
+        _connections.pop_back();
+    }
+}
+
+void HttpListener::ReleaseEndedConnections() {
+    _connections.remove_if([](Connection& connection) {
+        if (!connection.ended) {
+            return false;
+        }
+        connection.thread.join();
+        ::close(connection.socket);
+        return true;
+    });
+}
+
+void HttpListener::Serve(int socket) {
+    SocketStream stream(socket);
+    try {
+        while (!_stopping && ServeRequest(stream)) {
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("The server dropped a connection: {}", error.what());
+    }
+    stream.Finish();
+}
+
+bool HttpListener::ServeRequest(SocketStream& stream) {
+    std::optional<std::uint64_t> announcedBytes;
+    bool clientCloses = false;
+    stream.Allow(MaxHeadBytes, StepTimeout);
+    const bool answered = process_request(stream, false, clientCloses, [&](httplib::Request& request) {
+        IgnoreEncodings(request);
+        if (!request.has_header("Transfer-Encoding")) {
+            announcedBytes = request.get_header_value<std::uint64_t>("Content-Length");
+        }
+        stream.Allow(MaxEncodedBodyBytes, StepTimeout);
+    });
+    // Unless exactly the announced body was read, nobody knows where the next request begins.
+    const bool inStep = announcedBytes == stream.BytesRead();
+    stream.Allow(0, StepTimeout);
+    return stream.Flush() && answered && inStep && !clientCloses;
+}
+
+}  // namespace glintfall

@@ -1,0 +1,92 @@
+// The server's SQLite database: its tables, and queries whose values are always bound parameters.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+namespace glintfall {
+
+/// Seconds since 1970, the form in which the tables hold a time.
+using ServerTime = std::int64_t;
+
+/// The text of a statement. Only a literal converts to it, so no input can become SQL.
+struct SqlText {
+    consteval SqlText(const char* literal) : text(literal) {}
+    const char* text;
+};
+
+/// The result of a query, read row by row. A query must be over before the same one is run again.
+class SqlRows {
+public:
+    explicit SqlRows(SQLite::Statement& statement) : _statement(statement) {}
+    SqlRows(const SqlRows&) = delete;
+    SqlRows& operator=(const SqlRows&) = delete;
+    ~SqlRows() { _statement.tryReset(); }
+
+    bool Next() { return _statement.executeStep(); }
+    SQLite::Column operator[](const char* name) const { return _statement.getColumn(name); }
+    SQLite::Column First() const { return _statement.getColumn(0); }
+
+private:
+    SQLite::Statement& _statement;
+};
+
+/// Not thread-safe: `ServerApi` lets one request in at a time.
+class ServerDatabase {
+public:
+    /// Makes the file and its tables if need be. Throws if it is not a database of this server.
+    explicit ServerDatabase(const std::filesystem::path& file);
+
+    /// Rolls back unless committed.
+    SQLite::Transaction Begin() { return SQLite::Transaction(_database); }
+
+    SqlRows Select(SqlText sql, const auto&... values) {
+        SQLite::Statement& statement = Prepared(sql);
+        [[maybe_unused]] int index = 0;
+        (statement.bind(++index, values), ...);
+        return SqlRows(statement);
+    }
+
+    /// The first column of the first row.
+    std::optional<int> SelectNumber(SqlText sql, const auto&... values) {
+        SqlRows rows = Select(sql, values...);
+        return rows.Next() ? std::optional(rows.First().getInt()) : std::nullopt;
+    }
+
+    /// The first column of every row.
+    std::vector<int> SelectNumbers(SqlText sql, const auto&... values) {
+        std::vector<int> numbers;
+        for (SqlRows rows = Select(sql, values...); rows.Next();) {
+            numbers.push_back(rows.First().getInt());
+        }
+        return numbers;
+    }
+
+    /// Returns how many rows were changed.
+    int Execute(SqlText sql, const auto&... values) {
+        Select(sql, values...).Next();
+        return _database.getChanges();
+    }
+
+    /// Returns the id of the new row.
+    int Insert(SqlText sql, const auto&... values) {
+        Execute(sql, values...);
+        return static_cast<int>(_database.getLastInsertRowid());
+    }
+
+private:
+    SQLite::Statement& Prepared(SqlText sql);
+
+    SQLite::Database _database;
+    std::map<const char*, SQLite::Statement> _statements;
+};
+
+}  // namespace glintfall

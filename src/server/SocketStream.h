@@ -1,0 +1,52 @@
+// One client's connection, as the HTTP library reads and writes it, with limits on size and time.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <httplib.h>
+
+namespace glintfall {
+
+class SocketStream final : public httplib::Stream {
+public:
+    /// The socket stays the caller's.
+    explicit SocketStream(int socket) : _socket(socket) {}
+
+    /// From now on reading fails after that many bytes, and all waiting after that time.
+    void Allow(std::size_t bytes, std::chrono::seconds time);
+    /// Since the last `Allow`.
+    std::size_t BytesRead() const { return _bytesRead; }
+
+    /// Sends what was written. Collecting it first puts a reply's head and body into one packet.
+    bool Flush();
+    /// Ends the sending and reads off what is still coming: closing a socket with unread input resets
+    /// the connection, and the client would lose the reply that tells it why.
+    void Finish();
+
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* data, std::size_t size) override;
+    ssize_t write(const char* data, std::size_t size) override;
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return _socket; }
+
+private:
+    bool Receive();
+    bool WaitFor(short event) const;
+
+    int _socket;
+    std::chrono::steady_clock::time_point _deadline;
+    std::size_t _bytesAllowed = 0;
+    std::size_t _bytesRead = 0;
+    std::array<char, 32 * 1024> _buffer{};
+    /// The part of `_buffer` that has not been read yet.
+    std::string_view _input;
+    std::string _output;
+};
+
+}  // namespace glintfall

@@ -1,0 +1,173 @@
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <future>
+#include <list>
+
+#include <SQLiteCpp/Database.h>
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "ServerFixture.h"
+
+namespace glintfall {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+/// A client that sends whatever bytes it likes.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        const sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        EXPECT_EQ(::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    }
+    RawConnection(const RawConnection&) = delete;
+    ~RawConnection() { ::close(_socket); }
+
+    void Send(const std::string& bytes) { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// Empty once the server has closed the connection.
+    std::string Receive() {
+        std::array<char, 4096> buffer{};
+        return {buffer.data(),
+                static_cast<size_t>(std::max<ssize_t>(0, ::recv(_socket, buffer.data(), buffer.size(), 0)))};
+    }
+
+    /// Sends the last bytes, and returns all that the server says until it closes the connection.
+    std::string Exchange(const std::string& bytes) {
+        Send(bytes);
+        ::shutdown(_socket, SHUT_WR);
+        std::string reply;
+        for (std::string part; !(part = Receive()).empty();) {
+            reply += part;
+        }
+        return reply;
+    }
+
+private:
+    int _socket;
+};
+
+using GameServerTest = ServerFixture;
+
+const std::string CreateUserLine = "POST /api/v2/auth/createUser HTTP/1.1\r\n";
+
+TEST_F(GameServerTest, MalformedAndOversizedHttpIsRefusedWithACode) {
+    const std::string before = StoredRows();
+    const auto chunked = [](size_t size) {
+        return fmt::format("{}Transfer-Encoding: chunked\r\n\r\n{:x}\r\n{{{}}}\r\n0\r\n\r\n", CreateUserLine,
+                           size + 2, std::string(size, ' '));
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* status;
+    } cases[] = {
+        {"not HTTP", "\x16\x03\x01 hello\r\n\r\n", "400"},
+        {"an endless header", CreateUserLine + "X: " + std::string(100'000, 'a'), "400"},
+        {"a body cut short", CreateUserLine + "Content-Length: 50\r\n\r\n{}", "400"},
+        {"no body", CreateUserLine + "\r\n", "400"},
+        {"a form",
+         CreateUserLine + "Content-Type: multipart/form-data; boundary=a\r\nContent-Length: 5\r\n\r\n--a--",
+         "400"},
+        {"a huge announced body",
+         CreateUserLine + "Content-Length: 9000000\r\n\r\n" + std::string(9'000'000, ' '), "413"},
+        {"a chunked body above the limit", chunked(1'100'000), "413"},
+        {"a huge chunked body", chunked(9'000'000), "400"},
+    };
+    for (const auto& [name, bytes, status] : cases) {
+        EXPECT_THAT(RawConnection(server->Port()).Exchange(bytes),
+                    AllOf(StartsWith(std::string("HTTP/1.1 ") + status), HasSubstr(R"({"short":")")))
+            << name;
+    }
+    EXPECT_EQ(StoredRows(), before);
+}
+
+TEST_F(GameServerTest, AnUnreadBodyIsNeverTakenForTheNextRequest) {
+    const std::string hidden = CreateUserLine + "Content-Length: 2\r\n\r\n{}";
+    const std::string ping = "GET /api/ping HTTP/1.1\r\n";
+    EXPECT_THAT(RawConnection(server->Port()).Exchange(ping + "\r\n" + hidden), HasSubstr("Token"));
+    for (const std::string& framing :
+         {fmt::format("Content-Length: {}", hidden.size()), std::string("Transfer-Encoding: chunked")}) {
+        EXPECT_THAT(RawConnection(server->Port()).Exchange(ping + framing + "\r\n\r\n" + hidden),
+                    Not(HasSubstr("Token")))
+            << framing;
+    }
+}
+
+TEST_F(GameServerTest, AClientThatWaitsForLeaveToSendItsBodyGetsIt) {
+    RawConnection client(server->Port());
+    client.Send(CreateUserLine + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+    EXPECT_THAT(client.Receive(), StartsWith("HTTP/1.1 100"));
+    EXPECT_THAT(client.Exchange("{}"), StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(GameServerTest, StalledClientsHoldUpNeitherOthersNorTheStop) {
+    std::list<RawConnection> stalled;
+    for (int count = 0; count < 100; ++count) {
+        stalled.emplace_back(server->Port()).Send("GET /api/pi");
+    }
+    EXPECT_EQ(Get({}, "ping").Outcome(), "200");
+    server.reset();
+    EXPECT_EQ(stalled.front().Receive(), "");
+}
+
+TEST_F(GameServerTest, OfResultsPostedAtOnceOneIsTaken) {
+    const User ann = CreateUser();
+    const User bob = CreateUser();
+    PostResult(ann, RandomGame(ann), 30).Ok();
+    const std::string request = fmt::format(
+        "POST /api/v1/games/{}/result HTTP/1.1\r\nauthorization: Bearer {}\r\nContent-Length: 10\r\n\r\n{}",
+        RandomGame(bob), bob.token, R"({"data":9})");
+    std::vector<std::future<std::string>> replies(16);
+    for (auto& reply : replies) {
+        reply =
+            std::async(std::launch::async, [&] { return RawConnection(server->Port()).Exchange(request); });
+    }
+    EXPECT_EQ(
+        std::ranges::count_if(replies, [](auto& reply) { return reply.get().starts_with("HTTP/1.1 200"); }),
+        1);
+    EXPECT_EQ(Profile(bob)["score"].AsInt(), 20);
+}
+
+TEST_F(GameServerTest, ItDoesNotStartOnATakenPortOrSomebodyElsesFile) {
+    EXPECT_THROW(LoopbackServer(":memory:", server->Port()), std::runtime_error);
+    EXPECT_THROW(LoopbackServer(":memory:", 70'000), std::runtime_error);
+
+    std::ofstream(folder.Path() / "notes.txt") << std::string(1000, 'x');
+    EXPECT_THROW(LoopbackServer(folder.Path() / "notes.txt"), std::runtime_error);
+    SQLite::Database(folder.Path() / "other.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE t (c)");
+    EXPECT_THROW(LoopbackServer(folder.Path() / "other.db"), std::runtime_error);
+}
+
+TEST(ServerApiTest, ASeedRepeatsTheGamesButNotTheTokens) {
+    const auto run = [](uint64_t seed) {
+        ServerApi api(":memory:", VirtualClock::DefaultStart, seed);
+        const ApiReply account =
+            api.Handle({.method = "POST", .path = "/api/v2/auth/createUser", .body = "{}"});
+        const std::string token = Json::Parse(account.body, "the reply")["token"]["Token"].AsString();
+        std::string games;
+        for (int count = 0; count < 5; ++count) {
+            games += api.Handle({.method = "POST",
+                                 .path = "/api/v1/games",
+                                 .authorization = "Bearer " + token,
+                                 .body = "{}"})
+                         .body;
+        }
+        return std::pair(token, games);
+    };
+    EXPECT_NE(run(1).first, run(1).first);
+    EXPECT_EQ(run(1).second, run(1).second);
+    EXPECT_NE(run(1).second, run(2).second);
+}
+
+}  // namespace
+}  // namespace glintfall
