@@ -11,6 +11,7 @@ find_package(benchmark REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(FriBidi REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -1,0 +1,29 @@
+// Bakes the pictures of one art folder into textures and an index:
+//
+//     art/<sheet>.png         the atlas; further pages are <sheet>-2.png and so on
+//     art/<sheet>/<name>.png  a picture marked data-alone
+//     art/<sheet>.json        {"<sheet>/<name>": {"texture": "art/<sheet>", "pixels": [x, y, w, h],
+//                                                 "size": [w, h], "slice": [l, t, r, b]}}
+//
+// Size and the optional slice are in canvas units.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace glintfall {
+
+struct Sheet {
+    /// Holds <name>.svg, and gives the sheet its name.
+    std::filesystem::path sources;
+    /// Holds <name>.png.
+    std::filesystem::path rasters;
+    std::vector<std::string> names;
+    int maxPageSide = 4096;
+};
+
+/// Replaces what an earlier run left in `resourceFolder`. Throws on any fault.
+void Bake(const Sheet& sheet, const std::filesystem::path& resourceFolder);
+
+}  // namespace glintfall
