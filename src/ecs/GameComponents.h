@@ -79,7 +79,7 @@ struct HealthComponent {
 };
 
 struct LevelConfigComponent {
-    std::shared_ptr<LevelConfig> config;
+    std::shared_ptr<const LevelConfig> config;
 };
 
 struct LinesToDestroyComponent {

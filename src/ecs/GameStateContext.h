@@ -74,6 +74,12 @@ struct TargetScoreComponent {
 /// The refill may bring an item of a kind while that kind's log holds a move earlier than the current one.
 struct SpawnLog {
     std::vector<int> moveNumbers;
+
+    void RemoveOldest() {
+        if (!moveNumbers.empty()) {
+            moveNumbers.erase(moveNumbers.begin());
+        }
+    }
 };
 
 using ButterflyLogComponent = SpawnLog;
