@@ -1,0 +1,109 @@
+#include "engine/widgets/TextLayout.h"
+
+namespace glintfall {
+namespace {
+
+constexpr char32_t Ellipsis = U'…';
+constexpr float FitTolerance = 0.01f;
+
+/// Chinese is written without blanks and may break between any two characters. Korean has blanks.
+bool IsIdeographic(char32_t character) {
+    return (character >= 0x3000 && character <= 0x9FFF) || (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+    constexpr std::u32string_view NeverStartALine = U" ，。！？、：；）》」』”…～!?,.:;)";
+    constexpr std::u32string_view NeverEndALine = U"（《「『“(";
+    if (NeverStartALine.find(after) != std::u32string_view::npos ||
+        NeverEndALine.find(before) != std::u32string_view::npos) {
+        return false;
+    }
+    return before == U' ' || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
+}
+
+std::u32string_view WithoutTrailingBlanks(std::u32string_view line) {
+    return line.substr(0, line.find_last_not_of(U' ') + 1);
+}
+
+/// Each line takes as many words as fit `width` (at font size 1), and at least one.
+std::vector<std::u32string> Wrap(std::u32string_view text, float width, const FontMetrics& fonts) {
+    std::vector<std::u32string> lines;
+    size_t start = 0;
+    size_t fitting = 0;  // where the last word that fits on this line ends
+    const auto line = [&](size_t end) { return WithoutTrailingBlanks(text.substr(start, end - start)); };
+    for (size_t end = 0; end <= text.size(); ++end) {
+        const bool forced = end == text.size() || text[end] == U'\n';
+        if (!forced && (end == start || !MayBreakBetween(text[end - 1], text[end]))) {
+            continue;
+        }
+        if (fitting > start && fonts.Width(line(end)) > width) {
+            lines.emplace_back(line(fitting));
+            start = fitting;
+        }
+        fitting = end;
+        if (forced) {
+            lines.emplace_back(line(end));
+            start = end + 1;
+        }
+    }
+    return lines;
+}
+
+std::u32string OnOneLine(std::u32string_view text) {
+    std::u32string line(text);
+    std::ranges::replace_if(line, [](char32_t character) { return character < U' '; }, U' ');
+    return line;
+}
+
+void Measure(TextLayout& layout, const TextStyle& style, Vec2 box, const FontMetrics& fonts) {
+    float widest = 0;
+    for (const std::u32string& line : layout.lines) {
+        widest = std::max(widest, fonts.Width(line));
+    }
+    const float height = 1 + style.lineSpacing * static_cast<float>(layout.lines.size() - 1);
+    layout.size = Vec2{widest, height} * layout.fontSize;
+    layout.overflows = layout.size.x > box.x + FitTolerance || layout.size.y > box.y + FitTolerance;
+}
+
+void Cut(TextLayout& layout, const TextStyle& style, Vec2 box, const FontMetrics& fonts) {
+    const float spareLines = (box.y / layout.fontSize - 1) / style.lineSpacing;
+    if (static_cast<float>(layout.lines.size() - 1) > spareLines && layout.lines.size() > 1) {
+        layout.lines.resize(1 + static_cast<size_t>(std::max(0.f, spareLines)));
+        layout.lines.back() += Ellipsis;
+    }
+    // No character is narrower than this, which bounds the work for a text of any length.
+    constexpr float NarrowestCharacter = 0.1f;
+    const float width = box.x / layout.fontSize;
+    for (std::u32string& line : layout.lines) {
+        line.resize(
+            std::min(line.size(), 2 + static_cast<size_t>(std::max(0.f, width) / NarrowestCharacter)));
+        while (line.size() > 1 && fonts.Width(line) > width) {
+            line.pop_back();
+            line.back() = Ellipsis;
+        }
+    }
+}
+
+}  // namespace
+
+TextLayout TextLayout::Fit(std::u32string_view text, const TextStyle& style, Vec2 box,
+                           const FontMetrics& fonts) {
+    const float smallest = std::min(style.minFontSize, style.fontSize);
+    TextLayout layout{.fontSize = style.fontSize};
+    while (true) {
+        layout.lines =
+            style.wraps ? Wrap(text, box.x / layout.fontSize, fonts) : std::vector{OnOneLine(text)};
+        Measure(layout, style, box, fonts);
+        if (!layout.overflows || layout.fontSize <= smallest) {
+            break;
+        }
+        layout.fontSize = std::max(smallest, layout.fontSize - 1);
+    }
+    if (layout.overflows && style.cuts) {
+        Cut(layout, style, box, fonts);
+        Measure(layout, style, box, fonts);
+    }
+    return layout;
+}
+
+}  // namespace glintfall
