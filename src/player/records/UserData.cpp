@@ -5,19 +5,26 @@
 namespace glintfall {
 namespace {
 
-/// The JSON inside a text member; absent for an empty text or null. The key itself is required: an object
+/// The array inside a text member; absent for an empty text or null. The key itself is required: an object
 /// without it is not a whole profile, and taking it for one would wipe the progress.
-Json ParseRequiredText(const Json& user, std::string_view key) {
+Json ParseInnerArray(const Json& user, std::string_view key) {
     const auto members = user.Members();
     if (std::ranges::none_of(members, [key](const auto& member) { return member.first == key; })) {
         user[key].Fail("missing");
     }
     const std::string text = user[key].StringOr("");
-    return text.empty() ? Json() : Json::Parse(text, std::string(key));
+    if (text.empty()) {
+        return {};
+    }
+    const Json array = Json::Parse(text, std::string(key));
+    if (!array.IsArray()) {
+        array.Fail("expected an array");
+    }
+    return array;
 }
 
 ExtraData ReadExtraData(const Json& user, const Globals& globals) {
-    const Json array = ParseRequiredText(user, "extraData");
+    const Json array = ParseInnerArray(user, "extraData");
     if (array.IsNull()) {
         return {};
     }
@@ -39,7 +46,7 @@ Profile ReadProfile(const Json& json) {
     profile.fbName = json["fbName"].StringOr("");
     profile.id = json["id"].AsInt();
     profile.level = json["level"].StringOr("");
-    profile.levelData = ReadRecords<LevelData>(ParseRequiredText(json, "levelData"));
+    profile.levelData = ReadRecords<LevelData>(ParseInnerArray(json, "levelData"));
     profile.score = json["score"].AsInt();
     profile.topLevel = json["topLevel"].StringOr("");
     profile.username = json["username"].StringOr("");
