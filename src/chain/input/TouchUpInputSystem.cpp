@@ -1,0 +1,116 @@
+#include "chain/input/TouchUpInputSystem.h"
+
+#include "board/GameBoardLogic.h"
+#include "chain/Chain.h"
+#include "chain/damage/DamageResolution.h"
+#include "chain/damage/Sweeps.h"
+
+namespace glintfall {
+namespace {
+
+using namespace GameBoardLogic;
+using Layer = GameBoardEntityType;
+
+/// Lists what takes a hit on that layer of the cell: a cage before what it holds. False if nothing does.
+bool TryDamage(const GameContext& game, IntVector2 cell, Layer layer, std::vector<GameEntity>& damaged) {
+    GameEntity target =
+        layer == Layer::FieldContent ? FindLive(game, cell, FieldContentType::Cage) : GameEntity();
+    if (!target) {
+        target = FindLive(game, cell,
+                          [layer](GameEntity each) { return each.hasHealth() && IsInLayer(each, layer); });
+    }
+    if (target) {
+        AppendOnce(damaged, target);
+    }
+    return target.IsEnabled();
+}
+
+void TouchSurroundings(const GameContext& game, IntVector2 cell, std::vector<GameEntity>& damaged) {
+    TryDamage(game, cell, Layer::Overlay, damaged);
+    for (IntVector2 side : Direction::Sides) {
+        TryDamage(game, cell + side, Layer::FieldContent, damaged);
+    }
+}
+
+void SweepCell(const GameContext& game, IntVector2 cell, std::vector<GameEntity>& damaged) {
+    // A caged drop cannot move, and survives the sweep that breaks its cage.
+    const GameEntity drop =
+        FindLive(game, cell, [](GameEntity each) { return each.hasSelectable() && each.isMovable(); });
+    if (drop && !drop.hasDestroyedBy()) {
+        drop.AddDestroyedBy(DestroyerType::GameBoard);
+    }
+    // A sweep passes over the ground of an empty cell.
+    if (FindLive(game, cell, Layer::FieldContent) && !TryDamage(game, cell, Layer::FieldContent, damaged)) {
+        TryDamage(game, cell, Layer::Overlay, damaged);
+    }
+}
+
+}  // namespace
+
+TouchUpInputSystem::TouchUpInputSystem(Contexts& contexts, Random& random)
+    : ReactiveSystem(contexts.input, {InputMatcher::TouchUpInput.Added()}),
+      _contexts(contexts),
+      _random(random) {}
+
+void TouchUpInputSystem::Initialize() {
+    _contexts.gameState.SetMoves(0);
+}
+
+void TouchUpInputSystem::Cleanup() {
+    for (InputEntity touch : _contexts.input.GetGroup(InputMatcher::TouchUpInput)) {
+        touch.Destroy();
+    }
+}
+
+void TouchUpInputSystem::Execute(const std::vector<InputEntity>& entities) {
+    if (_contexts.gameState.isPaused()) {
+        return;
+    }
+    if (const BoosterType booster = ChosenBooster(_contexts.gameState); booster != BoosterType::None) {
+        ArmBooster(booster, entities.front());
+        return;
+    }
+    if (IsBoardBusy(_contexts)) {
+        return;
+    }
+    const std::vector<GameEntity> chain = GetChain(_contexts.game);
+    if (IsPlayable(chain)) {
+        Release(chain, static_cast<int>(entities.size()));
+    } else {
+        std::ranges::for_each(chain, &GameEntity::RemoveSelected);
+    }
+    RemovePositionsToDestroy(_contexts.game);
+}
+
+void TouchUpInputSystem::ArmBooster(BoosterType booster, InputEntity touch) {
+    if (touch.hasTouchPosition()) {
+        _contexts.gameState.ReplacePressedInGameBoosterPosition(touch.touchPosition().position);
+        SetBoosterPressed(_contexts.gameState, booster, true);
+    }
+}
+
+bool TouchUpInputSystem::IsPlayable(const std::vector<GameEntity>& chain) const {
+    constexpr auto LeftOut = GameMatcher::Required.NoneOf(GameMatcher::Selected, GameMatcher::Destroyed);
+    return std::ssize(chain) >= ShortestChain && _contexts.game.GetGroup(LeftOut).IsEmpty();
+}
+
+void TouchUpInputSystem::Release(const std::vector<GameEntity>& chain, int touches) {
+    const GameContext& game = _contexts.game;
+    Strike strike{.chain = chain, .chainColor = ChainColor(game, chain), .logEntriesPerLeaf = touches};
+    for (GameEntity drop : chain) {
+        TouchSurroundings(game, drop.position().value, strike.destructiblesToDestroyByPlayer);
+        drop.AddDestroyedBy(DestroyerType::Player);
+    }
+    if (game.hasPositionsToDestroy()) {
+        for (IntVector2 cell : game.positionsToDestroy().positions) {
+            SweepCell(game, cell, strike.destructiblesToDestroyByDestroyer);
+        }
+    }
+    DamageResolution::Resolve(_contexts, _random, std::move(strike));
+
+    GameStateContext& state = _contexts.gameState;
+    state.ReplaceMoves(state.moves().value + 1);
+    state.SetGameBoardRefill(true);
+}
+
+}  // namespace glintfall
