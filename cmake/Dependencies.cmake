@@ -16,3 +16,6 @@ pkg_check_modules(FriBidi REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+
+find_file(GLINTFALL_MAIN_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
+find_file(GLINTFALL_FALLBACK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)

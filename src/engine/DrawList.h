@@ -32,12 +32,13 @@ struct DrawItem {
     /// Exactly one of these two is set.
     const Sprite* sprite = nullptr;
     std::shared_ptr<const Lettering> lettering;
-    /// The part of the sprite to show, as fractions of it; (0, 0) is its lower left corner.
-    Rect source = {{0, 0}, {1, 1}};
 
     Vec2 center;
     /// Negative on an axis that is mirrored.
     Vec2 size;
+    /// The node's scale, already counted in `size`. A nine-slice is one item, whose borders are scaled by
+    /// this.
+    Vec2 scale = {1, 1};
     /// Degrees counter-clockwise about the centre.
     float rotation = 0;
     Color tint;

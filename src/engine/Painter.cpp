@@ -2,8 +2,8 @@
 
 namespace glintfall {
 
-void Painter::Draw(const Sprite& sprite, Rect area, Color color, Rect source) const {
-    Add({.sprite = &sprite, .source = source, .tint = tint * color}, area);
+void Painter::Draw(const Sprite& sprite, Rect area, Color color) const {
+    Add({.sprite = &sprite, .tint = tint * color}, area);
 }
 
 void Painter::Draw(const std::shared_ptr<const Lettering>& lettering, Vec2 center) const {
@@ -16,6 +16,7 @@ void Painter::Add(DrawItem item, Rect area) const {
     }
     item.center = transform.Apply(area.Center());
     item.size = area.Size() * transform.scale;
+    item.scale = transform.scale;
     item.rotation = transform.rotation;
     item.clip = clip;
     list.items.push_back(std::move(item));

@@ -12,7 +12,7 @@ struct Painter {
     Rect clip;
     Color tint;
 
-    void Draw(const Sprite& sprite, Rect area, Color color, Rect source = {{0, 0}, {1, 1}}) const;
+    void Draw(const Sprite& sprite, Rect area, Color color) const;
     void Draw(const std::shared_ptr<const Lettering>& lettering, Vec2 center) const;
 
 private:

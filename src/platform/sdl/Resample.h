@@ -1,0 +1,32 @@
+// Scales pictures on the processor, with a quality that a renderer's filter cannot give below half size.
+#pragma once
+
+#include "platform/sdl/Pixels.h"
+
+namespace glintfall {
+
+/// How one axis of a source becomes that of the result, in pixels. The borders of a nine-slice keep a scale
+/// of their own and the middle takes the rest; as it all becomes one picture, no seam can open between them.
+struct Stretch {
+    struct Span {
+        float length = 0;
+        float startBorder = 0;
+        float endBorder = 0;
+
+        bool operator==(const Span&) const = default;
+    };
+
+    int sourceStart = 0;
+    Span source;
+    Span target;
+    bool mirrored = false;
+    /// The part of the target that is made.
+    int first = 0;
+    int count = 0;
+
+    bool operator==(const Stretch&) const = default;
+};
+
+SurfaceHandle Resample(const SDL_Surface& source, const Stretch& horizontal, const Stretch& vertical);
+
+}  // namespace glintfall
