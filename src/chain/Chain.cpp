@@ -13,12 +13,10 @@ std::vector<GameEntity> GetChain(const GameContext& game) {
 }
 
 GridItemColor ChainColor(const GameContext& game, const std::vector<GameEntity>& chain) {
-    for (GameEntity drop : chain) {
-        if (!GameBoardLogic::IsRainbowStainPosition(game, drop.position().value)) {
-            return drop.selectable().color;
-        }
-    }
-    return GridItemColor::Undefined;
+    const auto lastOffTheStain = std::find_if(chain.rbegin(), chain.rend(), [&](GameEntity drop) {
+        return !GameBoardLogic::IsRainbowStainPosition(game, drop.position().value);
+    });
+    return lastOffTheStain != chain.rend() ? lastOffTheStain->selectable().color : GridItemColor::Undefined;
 }
 
 BoosterType ChosenBooster(const GameStateContext& state) {

@@ -28,7 +28,7 @@ public:
         LevelConfig level, std::shared_ptr<const GridConfig> grid, std::uint64_t seed,
         std::unique_ptr<InstantPresentation> presentation = std::make_unique<InstantPresentation>());
 
-    /// Builds the board anew, as the constructor would with that seed, but far more cheaply.
+    /// Builds the board anew, as the constructor would with that seed, and keeps the systems.
     void Restart(std::uint64_t seed);
 
     /// Presses on the first cell, drags through the others and lifts, all in one frame, which it runs.
