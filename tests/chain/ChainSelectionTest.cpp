@@ -98,6 +98,16 @@ TEST(DestroyPreview, FollowsTheChainAndGoesWhenItIsDropped) {
     EXPECT_THAT(cellsWith(GameMatcher::Highlighted), IsEmpty());
 }
 
+TEST(DestroyPreview, ACagedDestroyerTurnsBackAfterItsShot) {
+    PictureLevel level({"r- r r [y-]"});
+    Drag(level, {{0, 0}, {1, 0}, {2, 0}});
+    ASSERT_TRUE(level.ContentAt({3, 0}).isRotated());
+
+    level.Chain({});
+
+    EXPECT_FALSE(level.ContentAt({3, 0}).isRotated());
+}
+
 TEST(ChainRelease, DropsAChainThatIsShortOrLeavesARequiredDropOut) {
     PictureLevel level({"r r r r"});
     level.ContentAt({3, 0}).SetRequired(true);

@@ -106,6 +106,10 @@ void TouchUpInputSystem::Release(const std::vector<GameEntity>& chain, int touch
             SweepCell(game, cell, strike.destructiblesToDestroyByDestroyer);
         }
     }
+    // A caged destroyer outlives its shot, and must not go on pointing the wrong way.
+    for (GameEntity survivor : game.GetGroup(GameMatcher::Rotated.NoneOf(GameMatcher::DestroyedBy))) {
+        survivor.SetRotated(false);
+    }
     DamageResolution::Resolve(_contexts, _random, std::move(strike));
 
     GameStateContext& state = _contexts.gameState;
