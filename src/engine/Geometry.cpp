@@ -1,6 +1,9 @@
 #include "engine/Geometry.h"
 
 #include <numbers>
+#include <stdexcept>
+
+#include "base/Text.h"
 
 namespace glintfall {
 namespace {
@@ -23,6 +26,20 @@ Vec2 Vec2::Rotated(float degrees) const {
     }
     const Vec2 turn = Direction(degrees);
     return {x * turn.x - y * turn.y, x * turn.y + y * turn.x};
+}
+
+Vec2 ParseScreenSize(std::string_view text) {
+    constexpr int Smallest = 64;
+    constexpr int Largest = 8192;
+    const std::vector<std::string_view> sides = Split(text, "x");
+    const auto side = [&](size_t index) {
+        const int pixels = sides.size() == 2 ? ParseInt(sides[index]).value_or(0) : 0;
+        if (pixels < Smallest || pixels > Largest) {
+            throw std::invalid_argument(fmt::format("\"{}\" is not a size such as 640x1136", text));
+        }
+        return static_cast<float>(pixels);
+    };
+    return {side(0), side(1)};
 }
 
 Vec2 Transform::Invert(Vec2 point) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace glintfall {
 
@@ -29,6 +30,9 @@ struct Vec2 {
     constexpr Vec2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
     constexpr bool operator==(const Vec2&) const = default;
 };
+
+/// Reads a screen size written as "640x1136". Throws `std::invalid_argument`.
+Vec2 ParseScreenSize(std::string_view text);
 
 struct Insets {
     float left = 0;

@@ -79,8 +79,8 @@ void Scene::Draw(DrawList& list) {
 
 void Scene::Clear() {
     while (_root.ChildCount() + _backstage.ChildCount() > 0) {
-        _root.DestroyChildren();
         _backstage.DestroyChildren();
+        _root.DestroyChildren();
         DestroyDoomed();
     }
 }

@@ -14,6 +14,11 @@ public:
         return !_over && _owner.IsAlive() && std::ranges::all_of(_tween._targets, &Lifetime::IsAlive);
     }
 
+    bool IsChanging(const Lifetime& target) const {
+        return _tween._loops != Tween::Forever && std::ranges::count(_tween._targets, target) > 0 &&
+               IsPlaying();
+    }
+
     void Kill() { _over = true; }
 
     void Complete() {
@@ -117,6 +122,11 @@ TweenHandle TweenPlayer::Play(const Owner& owner, Tween tween) {
     TweenHandle handle;
     handle._tween = _running.emplace_back(std::make_shared<RunningTween>(owner, std::move(tween)));
     return handle;
+}
+
+bool TweenPlayer::IsChanging(const Owner& target) const {
+    const Lifetime lifetime = target.GetLifetime();
+    return std::ranges::any_of(_running, [&](const auto& tween) { return tween->IsChanging(lifetime); });
 }
 
 void TweenPlayer::Update(float seconds) {

@@ -36,6 +36,9 @@ public:
     TweenHandle Play(const Owner& owner, Tween tween);
     void Update(float seconds);
 
+    /// Whether a tween that will come to an end is changing the target.
+    bool IsChanging(const Owner& target) const;
+
 private:
     std::vector<std::shared_ptr<RunningTween>> _running;
 };

@@ -16,7 +16,8 @@ void SystemClock::WaitForNextFrame() {
     std::this_thread::sleep_until(_frameDue);
 
     const Steady::time_point now = Steady::now();
-    CountFrame(std::min(std::chrono::duration<double>(now - _frameStart).count(), LongestFrameSeconds));
+    const double seconds = std::chrono::duration<double>(now - _frameStart).count();
+    CountFrame(_paused ? 0 : std::min(seconds, LongestFrameSeconds));
     _frameStart = now;
 }
 

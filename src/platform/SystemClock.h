@@ -12,6 +12,8 @@ public:
     /// Sleeps until the next frame is due and starts it. After a stall or a pause the frame counts as a short
     /// one, so that nothing jumps.
     void WaitForNextFrame();
+    /// Frames are still paced, but cover no time.
+    void SetPaused(bool paused) { _paused = paused; }
 
     DateTime UtcNow() const override;
     TimeSpan UtcOffsetAt(DateTime utc) const override;
@@ -21,6 +23,7 @@ private:
 
     Steady::time_point _frameStart = Steady::now();
     Steady::time_point _frameDue = _frameStart;
+    bool _paused = false;
 };
 
 }  // namespace glintfall

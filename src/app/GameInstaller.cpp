@@ -1,0 +1,50 @@
+#include "app/GameInstaller.h"
+
+#include "app/Factories.h"
+
+namespace glintfall {
+
+GameInstaller::GameInstaller(Host host) : _app(std::make_unique<AppServices>(std::move(host))) {
+    _app->scene.Resized.Subscribe(*this, [this] { OnScreenResized(); });
+    _app->scene.SetScreenSize(_app->host.screenSize);
+    _app->navigation.QuitRequested.Subscribe(*this, [this] { _wantsToQuit = true; });
+    InstallBindings();
+}
+
+GameInstaller::~GameInstaller() {
+    OnAppQuit();
+}
+
+void GameInstaller::RunFrame() {
+    _app->scene.Update();
+    _app->host.store.Commit();
+}
+
+void GameInstaller::OnAppPaused(bool paused) {
+    _app->playerController.OnApplicationPause(paused);
+    _app->host.store.Commit();  // no frame follows until the app resumes
+}
+
+void GameInstaller::OnAppFocusChanged(bool /*hasFocus*/) {}
+
+Scene& GameInstaller::GetScene() {
+    return _app->scene;
+}
+
+void GameInstaller::InstallBindings() {
+    _factories = std::make_unique<Factories>(*_app);
+    _app->dialogs.ShowNotice("intro_text");
+}
+
+void GameInstaller::OnScreenResized() {
+    const Vec2 size = _app->scene.ScreenSize();
+    _app->globals.SetScreenSize(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+void GameInstaller::OnAppQuit() {
+    // First, because a level that is left this way still costs its life.
+    _app->scene.Clear();
+    _app->host.store.Flush();
+}
+
+}  // namespace glintfall

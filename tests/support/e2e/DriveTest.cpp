@@ -1,0 +1,80 @@
+#include "support/e2e/DriveTest.h"
+
+#include "base/Text.h"
+#include "drive/Commands.h"
+#include "support/player/PlayerFixture.h"
+
+namespace glintfall {
+
+DriveTest::DriveTest() {
+    options.dataFolder = _folder.Path() / "data";
+    options.assets = _folder.Path() / "assets";
+}
+
+DriveTest::~DriveTest() {
+    _game.reset();
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+void DriveTest::Prepare(const std::function<void(Player&)>& change) {
+    const DataFolder folder(options.dataFolder);
+    TestDevice device(folder.SettingsFile());
+    device.clock.Jump(*DateTime::ParseIso(options.now) - device.clock.Now());
+    PlayerSession session(device);
+    change(session.player);
+    session.player.SaveData();
+    device.store.Commit();
+}
+
+void DriveTest::PrepareLevel(int currentLevel) {
+    Prepare([currentLevel](Player& player) {
+        std::vector<LevelData> records;
+        for (int level = 1; level < currentLevel; ++level) {
+            records.push_back({.maxPoints = 1000, .buckets = 1, .level = level, .attempt = 1});
+        }
+        player.ReplaceLevelDatas(records);
+        player.RecalculatePlayerBuckets(records);
+        player.SetCurrentLevel(currentLevel);
+        player.GetLevelChestController().setNextLevelChest();
+        player.SetGameLaunchesCount(10);  // past the first and the fifth, which open popups of their own
+    });
+}
+
+Json DriveTest::Run(std::string_view script) {
+    Json answer;
+    for (const std::string_view line : Split(script, ";\n")) {
+        if (const std::string_view command = Trim(line); !command.empty()) {
+            answer = Json::Parse(RunCommand(Game(), command), std::string(command));
+            if (!answer["ok"].AsBool()) {
+                answer.Fail(answer["error"].AsString() + "\n" + RunCommand(Game(), "ui"));
+            }
+        }
+    }
+    return answer;
+}
+
+void DriveTest::Quit() {
+    if (_game && !_game->HasQuit()) {
+        options.now = _game->App().clock.Now().ToIso();
+    }
+    options.settings.clear();
+    _game.reset();
+}
+
+HeadlessGame& DriveTest::Game() {
+    return _game ? *_game : _game.emplace(options);
+}
+
+void DriveTest::ReplaceAsset(std::string_view path, std::string_view content) {
+    ASSERT_TRUE(WriteFile(std::filesystem::path(options.assets) / path, content));
+}
+
+std::vector<std::string> DriveTest::UiList(std::string_view key) {
+    std::vector<std::string> names;
+    for (const Json& name : Run("ui")[key].Items()) {
+        names.push_back(name.AsString());
+    }
+    return names;
+}
+
+}  // namespace glintfall

@@ -1,0 +1,68 @@
+#include "drive/Samples.h"
+
+#include <fmt/core.h>
+
+#include "app/Factories.h"
+
+namespace glintfall {
+namespace {
+
+/// What a sample is made with and shown on.
+struct Stage {
+    AppServices& app;
+    Factories& factories;
+
+    void Show(Popup& popup) const { app.navigation.ShowPopup(popup, true); }
+    void ShowOverlay(Popup& overlay) const { app.navigation.ShowOverlay(overlay); }
+};
+
+struct Sample {
+    std::string_view className;
+    void (*open)(Stage);
+};
+
+constexpr Sample Samples[] = {
+    // ---- General dialogs
+    {"GeneralMessagePopup", [](Stage s) { s.app.dialogs.ShowError(); }},
+    {"GeneralQuestionPopup", [](Stage s) { s.app.dialogs.ShowQuestion("close_multiplayer"); }},
+    {"LoadingPopup", [](Stage s) { s.app.dialogs.ShowBusy(); }},
+    {"FirstStartPopup",
+     [](Stage s) {
+         s.Show(s.app.dialogs.firstStart.Create(s.app.terms.Get("intro_text"), false, Callback<>()));
+     }},
+
+    // ---- Shops and offers
+
+    // ---- Chests, daily bonus and challenges
+
+    // ---- Profile and settings
+
+    // ---- The level and its popups
+
+    // ---- Friends, search and ranking
+
+    // ---- Versus games and their history
+
+    // ---- The map and the start screen
+};
+
+}  // namespace
+
+std::vector<std::string_view> SampleClasses() {
+    std::vector<std::string_view> names;
+    for (const Sample& sample : Samples) {
+        names.push_back(sample.className);
+    }
+    return names;
+}
+
+void OpenSample(HeadlessGame& game, std::string_view className) {
+    const auto* const sample = std::ranges::find(Samples, className, &Sample::className);
+    if (sample == std::end(Samples)) {
+        throw DriveError(fmt::format("no screen or popup {}", className));
+    }
+    sample->open({game.App(), game.Installer().GetFactories()});
+    game.RunFrames(1);
+}
+
+}  // namespace glintfall
