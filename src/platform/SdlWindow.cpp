@@ -4,6 +4,11 @@
 #include "platform/sdl/MutedStandardError.h"
 #include "platform/sdl/Pixels.h"
 
+/// For LeakSanitizer: SDL's video start-up loads D-Bus and by design never shuts it down.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so";
+}
+
 namespace glintfall {
 
 namespace {

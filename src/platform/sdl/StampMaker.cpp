@@ -51,6 +51,14 @@ void SetBorders(Stretch& axis, float start, float end, float spriteLength, float
     }
 }
 
+/// Small letters need more, since their strokes are widened by whole pixels of the raster.
+int OversamplingFor(const DrawItem& text, float pixelsPerUnit) {
+    constexpr float SmallEmPixels = 24;
+    constexpr float MuchEnlarged = 2;
+    const bool isSmall = text.lettering->fontSize * pixelsPerUnit < SmallEmPixels;
+    return isSmall || std::max(std::abs(text.scale.x), std::abs(text.scale.y)) > MuchEnlarged ? 4 : 2;
+}
+
 /// The same for texts that look the same, and unlike any texture's path.
 std::string NameOf(const Lettering& lettering, int oversampling, float pixelsPerUnit) {
     std::string name(1, static_cast<char>(oversampling));
@@ -157,8 +165,7 @@ SDL_Point StampMaker::RestingSize(const Lettering& lettering) const {
 }
 
 const Picture* StampMaker::TextPicture(const DrawItem& item, PictureKey& key) {
-    constexpr float MuchEnlarged = 2;
-    const int oversampling = std::max(std::abs(item.scale.x), std::abs(item.scale.y)) > MuchEnlarged ? 4 : 2;
+    const int oversampling = OversamplingFor(item, _pixelsPerUnit);
     const SDL_Point size = RestingSize(*item.lettering);
     key.source = NameOf(*item.lettering, oversampling, _pixelsPerUnit);
     key.horizontal.source.length = float(size.x * oversampling);
