@@ -15,6 +15,7 @@
 #include "board/BoardPresentation.h"
 #include "engine/Behaviour.h"
 #include "presentation/board/BoardHud.h"
+#include "presentation/board/effects/FlyingEffects.h"
 
 namespace glintfall {
 
@@ -35,6 +36,8 @@ public:
     Vec2 CellCenter(IntVector2 position) const;
     /// A world position in the units of the layers.
     Vec2 ToLayers(Vec2 world) const;
+    /// Where a standing entity belongs: its cell, or the middle of the two-by-two object that it shows.
+    Vec2 RestingPlace(GameEntity entity) const;
     /// The cell whose square holds a point of the layers.
     std::optional<IntVector2> CellAt(Vec2 point) const;
 
@@ -45,6 +48,7 @@ public:
     Node& FieldContentsParent() const { return _fieldContentsParent; }
     Node& CagesParent() const { return _cagesParent; }
     Node& RainbowStainParent() const { return _rainbowStainParent; }
+    Node& DebrisParent() const { return _debrisParent; }
     Node& AnimationsParent() const { return _animationsParent; }
     Node& TutorialHandParent() const { return _tutorialHandParent; }
     /// Whoever waits for one of the effects is told that it has ended.
@@ -74,12 +78,19 @@ protected:
 
 private:
     void FitGrid();
+    void AddTrim();
     Node& AddChute(IntVector2 cell);
+    void MoveStain(GameEntity stain, Callback<> onFinish);
+    void MoveContent(GameEntity content, Callback<> onFinish);
+    void Fly(GameEntity source, std::string_view picture, const FlyingItem::Style& style, Vec2 to, float delay,
+             Callback<> onFinish = {});
+    void Release(GameEntity source, std::string_view picture, Vec2 to, float delay, Callback<> onFinish = {});
     void ShowHand(const std::vector<IntVector2>& waypoints);
     /// Where the entity is seen, or would be if it had a visual.
     Vec2 PlaceOf(GameEntity entity) const;
-    /// Null, after a line in the log, if there is no such template; `onFinish` is then called without delay.
-    Node* InstantiateOrFinish(Node& parent, std::string_view path, const Callback<>& onFinish);
+    /// Null, after a line in the log, if there is no such template; `onFinish` is then called all the same.
+    template <class Effect>
+    Effect* AddEffect(Node& layer, std::string_view path, const Callback<>& onFinish);
     /// A callback is never called inside the systems' run that handed it over.
     void FinishAtOnce(const Callback<>& onFinish);
 
@@ -94,6 +105,7 @@ private:
     Node& _fieldContentsParent = Bind("fieldContents");
     Node& _cagesParent = Bind("cages");
     Node& _rainbowStainParent = Bind("rainbowStain");
+    Node& _debrisParent = Bind("debris");
     Node& _animationsParent = Bind("animations");
     Node& _flightsParent = Bind("flights");
     Node& _tutorialHandParent = Bind("tutorialHand");
