@@ -75,7 +75,10 @@
 /// Defines <Name>ComponentsLookup, <Name>Entity, <Name>Matcher and <Name>ContextBase.
 #define ECS_DEFINE_CONTEXT(Name, COMPONENTS)                                                                 \
     struct Name##ComponentsLookup {                                                                          \
+        /* A component may be named like a function of the namespace, as Seconds is. */                      \
+        _Pragma("clang diagnostic push") _Pragma("clang diagnostic ignored \"-Wshadow\"")                    \
         enum : int { COMPONENTS(ECS_INDEX, ECS_INDEX) TotalComponents };                                     \
+        _Pragma("clang diagnostic pop")                                                                      \
         static constexpr std::string_view componentNames[] = {COMPONENTS(ECS_NAME, ECS_NAME)};               \
         static_assert(TotalComponents <= MaxComponents);                                                     \
     };                                                                                                       \

@@ -218,7 +218,9 @@ void GameBoardView::MoveContent(GameEntity content, Callback<> onFinish) {
         Delay(0, landUnlessFallingOn);
     };
     // A long fall is a row of these steps, and only an even pace joins them without a stutter.
-    Play(Steer(*this, content, FallSeconds, fall).Eased(enters ? DefaultEase : Ease::Linear).OnComplete(arrive));
+    Play(Steer(*this, content, FallSeconds, fall)
+             .Eased(enters ? DefaultEase : Ease::Linear)
+             .OnComplete(arrive));
 }
 
 /// A parent that shows its children only inside the cell, so that a new item comes out from under the rim.

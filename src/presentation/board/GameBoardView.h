@@ -82,8 +82,8 @@ private:
     Node& AddChute(IntVector2 cell);
     void MoveStain(GameEntity stain, Callback<> onFinish);
     void MoveContent(GameEntity content, Callback<> onFinish);
-    void Fly(GameEntity source, std::string_view picture, const FlyingItem::Style& style, Vec2 to, float delay,
-             Callback<> onFinish = {});
+    void Fly(GameEntity source, std::string_view picture, const FlyingItem::Style& style, Vec2 to,
+             float delay, Callback<> onFinish = {});
     void Release(GameEntity source, std::string_view picture, Vec2 to, float delay, Callback<> onFinish = {});
     void ShowHand(const std::vector<IntVector2>& waypoints);
     /// Where the entity is seen, or would be if it had a visual.

@@ -65,7 +65,8 @@ void GameBoardView::AnimateDropDestroy(GameEntity entity, Callback<> onFinish) {
 }
 
 void GameBoardView::AnimatePoints(IntVector2 cell, int points, Callback<> onFinish) {
-    if (auto* const label = AddEffect<AnimatedScoreView>(_animationsParent, AnimatedScoreView::TemplatePath, onFinish)) {
+    if (auto* const label =
+            AddEffect<AnimatedScoreView>(_animationsParent, AnimatedScoreView::TemplatePath, onFinish)) {
         label->Init(std::to_string(points));
         label->Fly(CellCenter(cell), ToLayers(_hud.ScorePosition()),
                    [&state = _contexts.gameState] { return state.hasLevelResult(); });
@@ -111,7 +112,8 @@ bool GameBoardView::StartHammerAnimation(GameEntity target, Callback<> onFinish)
     constexpr float PulseScale = 5;
     constexpr float PulseSeconds = 0.75f;
     constexpr float FlightSeconds = 0.125f;
-    auto* const hammer = TryAddEffect<ScraperBoosterAnim>(_animationsParent, Res::ScraperBoosterAnim, onFinish);
+    auto* const hammer =
+        TryAddEffect<ScraperBoosterAnim>(_animationsParent, Res::ScraperBoosterAnim, onFinish);
     if (hammer) {
         const auto strike = [hammer, to = PlaceOf(target)] { hammer->StartAnimation(to, FlightSeconds); };
         hammer->StartScaleAnim(Vec2::Both(PulseScale), PulseSeconds, {*hammer, strike});
@@ -124,7 +126,8 @@ bool GameBoardView::StartSharkAnimation(int row, Callback<> onFinish) {
     constexpr float SweepSeconds = 0.4f;
     auto* const shark = TryAddEffect<SharkBoosterAnim>(_animationsParent, Res::SharkBoosterAnim, onFinish);
     if (shark) {
-        shark->StartAnimation(CellCenter({0, row}) + Lift, CellCenter({_columns - 1, row}) + Lift, SweepSeconds);
+        shark->StartAnimation(CellCenter({0, row}) + Lift, CellCenter({_columns - 1, row}) + Lift,
+                              SweepSeconds);
     }
     return shark != nullptr;
 }

@@ -32,8 +32,9 @@ void DestroyLineAnim::Init(LineType lineType, GridItemColor color, Rect firstCel
         size.y = firstCell.max.y - lastCell.min.y;
     }
     stroke.SetLocalPosition(firstCell.At(stroke.Pivot()));
-    PlayToEnd(
-        Tween::Resize(stroke, size, GrowSeconds).Eased(Ease::OutExpo).Then(Tween::Fade(stroke, 0, FadeSeconds)));
+    PlayToEnd(Tween::Resize(stroke, size, GrowSeconds)
+                  .Eased(Ease::OutExpo)
+                  .Then(Tween::Fade(stroke, 0, FadeSeconds)));
 }
 
 void DropDestroyAnim::StartAnimation(Vec2 beginSize, Vec2 targetSize, float duration, Node& debrisLayer) {

@@ -16,12 +16,14 @@ void ConnectionDropViewSystem::Execute(const std::vector<GameEntity>& /*entities
     _connections.resize(kept);
     // Drops that are already doomed when they are first seen were struck by a booster, and form no chain.
     for (size_t next = kept + 1; next < chain.size() && !chain[next].hasDestroyedBy(); ++next) {
-        _connections.push_back({chain[next - 1], chain[next], CreateConnection(chain[next - 1], chain[next])});
+        _connections.push_back(
+            {chain[next - 1], chain[next], CreateConnection(chain[next - 1], chain[next])});
     }
     Publish();
 }
 
-std::shared_ptr<EntityView> ConnectionDropViewSystem::CreateConnection(GameEntity begin, GameEntity end) const {
+std::shared_ptr<EntityView> ConnectionDropViewSystem::CreateConnection(GameEntity begin,
+                                                                       GameEntity end) const {
     constexpr float UprightAngle = 90;
     const Vec2 from = Board().CellCenter(begin.position().value);
     const Vec2 to = Board().CellCenter(end.position().value);

@@ -15,8 +15,8 @@ void AnimateDestructibleSystem::Update(GameEntity entity, Node& visual) {
     }
     const bool byDestroyer =
         entity.hasDestroyedBy() && entity.destroyedBy().destroyerType == DestroyerType::GameBoard;
-    if (DestructibleViewAnimationBase::PlayAt(Board().DebrisParent(), effect.nameAsset, visual.LocalPosition(),
-                                              byDestroyer ? DestroyerDelay : 0)) {
+    if (DestructibleViewAnimationBase::PlayAt(Board().DebrisParent(), effect.nameAsset,
+                                              visual.LocalPosition(), byDestroyer ? DestroyerDelay : 0)) {
         entity.SetAnimateDestructible(false);
     }
 }

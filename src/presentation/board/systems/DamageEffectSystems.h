@@ -12,7 +12,9 @@ public:
         : EachVisualSystem(contexts, {GameMatcher::AnimateDestructible.Added()}) {}
 
 private:
-    bool Filter(GameEntity entity) override { return entity.hasDamageAnim() && entity.isAnimateDestructible(); }
+    bool Filter(GameEntity entity) override {
+        return entity.hasDamageAnim() && entity.isAnimateDestructible();
+    }
     void Update(GameEntity entity, Node& visual) override;
 };
 

@@ -57,9 +57,9 @@ ItemViewSystems::ItemViewSystems(Contexts& contexts) {
                                 [](auto& view, GameEntity item) { view.SetHealth(item.health().value); });
     Add<FieldViewSystem>(contexts, GameMatcher::Highlighted,
                          [](auto& view, GameEntity field) { view.SetHighlighted(field.isHighlighted()); });
-    Add<RainbowStainViewSystem>(contexts, GameMatcher::RainbowStainDisplayValue, [](auto& view, GameEntity stain) {
-        view.SetDisplayCount(stain.rainbowStainDisplayValue().value);
-    });
+    Add<RainbowStainViewSystem>(
+        contexts, GameMatcher::RainbowStainDisplayValue,
+        [](auto& view, GameEntity stain) { view.SetDisplayCount(stain.rainbowStainDisplayValue().value); });
     Add<DisabledViewSystem>(contexts, GameMatcher::Disabled, [&contexts](auto& view, GameEntity content) {
         ShowDisabled(contexts.game, view, content);
     });
