@@ -1,0 +1,158 @@
+// The login rule, the probe and the push registration. The other operations are in the files beside this one.
+#include "online/NetworkController.h"
+
+#include "online/ServerReply.h"
+#include "player/Player.h"
+
+namespace glintfall {
+namespace {
+
+constexpr const char* PushTokenPath = "v1/profile/pushtoken";
+
+/// Only the token, the id and the name: the rest of a new account's profile is the device's.
+UserInfo ReadNewAccount(const std::string& body) {
+    const Json reply = ParseObjectReply(body);
+    return {.user = {.id = reply["user"]["id"].AsInt(), .username = reply["user"]["username"].StringOr("")},
+            .token = ReadToken(reply)};
+}
+
+}  // namespace
+
+NetworkController::NetworkController(HttpClient& http, Scheduler& scheduler, Player& player,
+                                     ServerAddress server)
+    : _http(http), _player(player), _session(std::move(server), player), _requests(http, scheduler) {}
+
+UserData& NetworkController::User() const {
+    return _player.GetUserInfo().user;
+}
+
+void NetworkController::CheckForInternetConnection(Callback<bool> onChecked) {
+    constexpr int ProbeTimeout = 3;
+    _http.Send(_session.CreateAnonymousRequest("ping", ProbeTimeout),
+               {*this, [onChecked](const HttpResponse& response) { onChecked(!response.IsNetworkError()); }});
+}
+
+void NetworkController::Login(ErrorCallback onError) {
+    if (const std::string token = _player.GetGlobals().GlintfallToken(); !token.empty()) {
+        GetUserWithToken(token);
+    } else {
+        CreateUser({.name = "Login", .start = [] {}, .onError = std::move(onError)});
+    }
+}
+
+void NetworkController::QueueRequest(Operation operation) {
+    const auto start = [this, operation] {
+        _requests.Send(
+            operation.name,
+            _session.CreateRequest(operation.method, operation.path, operation.body, operation.timeout),
+            operation.onReply);
+    };
+    CheckLogin(operation.name, start, std::move(operation.onLoginError));
+}
+
+void NetworkController::CheckLogin(std::string_view name, std::function<void()> start, ErrorHandler onError) {
+    _session.AdoptStoredToken();
+    if (_session.Token().empty()) {
+        CreateUser({name, std::move(start), std::move(onError)});
+    } else {
+        start();
+    }
+}
+
+void NetworkController::CreateUser(WaitingForAccount waiting) {
+    const bool underWay = !_waitingForAccount.empty();
+    std::erase_if(_waitingForAccount, [&](const auto& earlier) { return earlier.name == waiting.name; });
+    _waitingForAccount.push_back(std::move(waiting));
+    if (underWay) {
+        return;
+    }
+    const auto onCreated = [this](const UserInfo& account) { OnUserCreated(account); };
+    const auto onFailed = [this](const std::string& error) { FailWaitingOperations(error); };
+    const auto onRefused = [this](const std::string& errors) {
+        FailWaitingOperations(errors);
+        OnGetUser.Raise();
+    };
+    _requests.Send("Login",
+                   _session.CreateRequest(HttpMethod::Post, "v2/auth/createUser", "", DefaultTimeout),
+                   UnlessRefused(onRefused, OnRead(ReadNewAccount, onCreated, ReportError(onFailed))));
+}
+
+void NetworkController::OnUserCreated(const UserInfo& account) {
+    const auto operations = std::exchange(_waitingForAccount, {});
+    // An older build's token can have been adopted meanwhile, and that account holds the player's progress.
+    if (!_session.AwaitsFirstFetch()) {
+        _session.SetToken(account.token.Token);
+        User().id = account.user.id;
+        User().username = account.user.username;
+        ++_recordGeneration;
+        _player.SaveUser();
+        Push("UpdateUserInfo", PreparePush(User()), {}, [operations](const std::string& error) {
+            for (const WaitingForAccount& operation : operations) {
+                operation.onError(error);
+            }
+        });
+    }
+    for (const WaitingForAccount& operation : operations) {
+        operation.start();
+    }
+    OnGetUser.Raise();
+}
+
+void NetworkController::FailWaitingOperations(const std::string& error) {
+    for (const WaitingForAccount& operation : std::exchange(_waitingForAccount, {})) {
+        operation.onError(error);
+    }
+}
+
+void NetworkController::SendRegistrationNotificationId(const std::string& registrationId, int timeout) {
+    QueueRequest({
+        .name = "SendRegistrationNotificationId",
+        .method = HttpMethod::Post,
+        .path = PushTokenPath,
+        .body = JsonObject().Add("platform", "android").Add("token", registrationId).Text(),
+        .timeout = timeout,
+        .onLoginError = Raising(NotificationRegisterError),
+        .onReply = OnBody(Raising(NotificationRegistered), ReportError(Raising(NotificationRegisterError))),
+    });
+}
+
+void NetworkController::UpdateRegistrationNotificationId(const std::string& registrationId, int timeout) {
+    const auto onUpdated = [this](const std::string&) {
+        Log::Info("notification upd");
+        NotificationUpdated.Raise();
+    };
+    const auto onFailed = [this](const std::string& body) {
+        Log::Warning("error notification upd");
+        NotificationUpdateError.Raise(body);
+    };
+    QueueRequest({
+        .name = "UpdateRegistrationNotificationId",
+        .method = HttpMethod::Put,
+        .path = PushTokenPath,
+        .body = JsonObject().Add("token", registrationId).Text(),
+        .timeout = timeout,
+        .onLoginError = Raising(NotificationUpdateError),
+        .onReply = OnBody(onUpdated, ReportBody(onFailed)),
+    });
+}
+
+void NetworkController::DeleteRegistrationNotificationId(int timeout) {
+    const auto onDeleted = [this](const std::string&) {
+        Log::Info("notification del");
+        NotificationDeleted.Raise();
+    };
+    const auto onFailed = [this](const std::string& body) {
+        Log::Warning("error notification del :{:.200}", body);
+        NotificationDeleteError.Raise(body);
+    };
+    QueueRequest({
+        .name = "DeleteRegistrationNotificationId",
+        .method = HttpMethod::Delete,
+        .path = PushTokenPath,
+        .timeout = timeout,
+        .onLoginError = Raising(NotificationDeleteError),
+        .onReply = OnBody(onDeleted, ReportBody(onFailed)),
+    });
+}
+
+}  // namespace glintfall

@@ -1,0 +1,52 @@
+#include "online/RequestQueue.h"
+
+#include "base/Log.h"
+
+namespace glintfall {
+
+void RequestQueue::Send(std::string_view name, HttpRequest request, ReplyHandler onReply) {
+    _http.Send(std::move(request), Supersede(name, std::move(onReply)));
+}
+
+void RequestQueue::SendInOrder(std::string_view name, Builder build, ReplyHandler onReply) {
+    _waiting.push_back({std::move(build), Supersede(name, std::move(onReply))});
+    std::erase_if(_waiting, [](const Waiting& waiting) { return !waiting.onReply; });
+    SendNextInOrder();
+}
+
+Callback<const HttpResponse&> RequestQueue::Supersede(std::string_view name, ReplyHandler onReply) {
+    auto& [key, scope] = *_requests.try_emplace(std::string(name)).first;
+    scope.Cancel();
+    return {scope, [&key, onReply = std::move(onReply)](const HttpResponse& response) {
+                if (response.Failed()) {
+                    Log::Warning("{} failed: {}", key, response.error);
+                }
+                onReply(response);
+            }};
+}
+
+void RequestQueue::SendNextInOrder() {
+    while (!_writing && !_waiting.empty()) {
+        const Waiting next = std::move(_waiting.front());
+        _waiting.pop_front();
+        if (!next.onReply) {
+            continue;
+        }
+        std::optional<HttpRequest> request = next.build();
+        if (!request) {
+            _scheduler.Delay(*this, 0,
+                             [onReply = next.onReply] { onReply({.error = "The request was held back"}); });
+            continue;
+        }
+        _writing = true;
+        _http.Send(*std::move(request), {*this, [this, onReply = next.onReply](const HttpResponse& response) {
+                                             // First, because it may change the account that the next one is
+                                             // for.
+                                             onReply(response);
+                                             _writing = false;
+                                             SendNextInOrder();
+                                         }});
+    }
+}
+
+}  // namespace glintfall

@@ -1,0 +1,47 @@
+// Keeps at most one live request for each operation name: the newest call wins, and an older one is never
+// answered. Nothing is retried.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/Scheduler.h"
+#include "online/services/HttpClient.h"
+
+namespace glintfall {
+
+using ReplyHandler = std::function<void(const HttpResponse&)>;
+
+class RequestQueue : public Owner {
+public:
+    /// Runs when the request's turn has come. Giving nothing makes the request fail.
+    using Builder = std::function<std::optional<HttpRequest>()>;
+
+    RequestQueue(HttpClient& http, Scheduler& scheduler) : _http(http), _scheduler(scheduler) {}
+
+    void Send(std::string_view name, HttpRequest request, ReplyHandler onReply);
+    /// For requests that write the profile, which must reach the server in the order they were made: each
+    /// waits for the end of the one before it. One that is superseded while it waits is never sent.
+    void SendInOrder(std::string_view name, Builder build, ReplyHandler onReply);
+
+private:
+    struct Waiting {
+        Builder build;
+        Callback<const HttpResponse&> onReply;
+    };
+
+    Callback<const HttpResponse&> Supersede(std::string_view name, ReplyHandler onReply);
+    void SendNextInOrder();
+
+    HttpClient& _http;
+    Scheduler& _scheduler;
+    std::map<std::string, Scope> _requests;
+    std::deque<Waiting> _waiting;
+    bool _writing = false;
+};
+
+}  // namespace glintfall

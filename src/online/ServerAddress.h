@@ -1,0 +1,22 @@
+// Where a game server is, and by which name its accounts are remembered.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glintfall {
+
+struct ServerAddress {
+    /// Ends in "/api/".
+    std::string baseUrl;
+    /// The same for as long as it is the same server.
+    std::string identity;
+
+    /// From a host ("game.example.org", plain HTTP) or an http or https address. The test variant of a host
+    /// listens on port 3030.
+    static ServerAddress Remote(std::string_view address, bool testServer = false);
+    /// The server inside the game's own process, which has another port in every run.
+    static ServerAddress BuiltIn(int port);
+};
+
+}  // namespace glintfall

@@ -1,0 +1,107 @@
+#include "online/ServerSession.h"
+
+#include <fmt/core.h>
+
+#include "player/Player.h"
+
+namespace glintfall {
+namespace {
+
+/// The server that issued the token now in use.
+constexpr std::string_view TokenServerKey = "tokenServer";
+
+struct AccountKeys {
+    explicit AccountKeys(std::string_view server)
+        : token(fmt::format("serverToken {}", server)),
+          userId(fmt::format("serverUserId {}", server)),
+          username(fmt::format("serverUsername {}", server)) {}
+
+    std::string token;
+    std::string userId;
+    /// The name held on one server may be another player's on the next, which would refuse every push.
+    std::string username;
+};
+
+}  // namespace
+
+ServerSession::ServerSession(ServerAddress address, Player& player)
+    : _address(std::move(address)), _player(player) {
+    SettingsStore& store = _player.GetGlobals().Store();
+    const std::string issuer = store.GetString(TokenServerKey, _address.identity);
+    AdoptStoredToken();
+    if (issuer != _address.identity) {
+        PutAccountAside(issuer);
+        TakeUpAccount(_address.identity);
+    }
+    store.SetString(TokenServerKey, _address.identity);
+}
+
+const std::string& ServerSession::Token() const {
+    return _player.GetUserInfo().token.Token;
+}
+
+void ServerSession::SetToken(const std::string& token) {
+    _player.GetUserInfo().token.Token = token;
+    _player.GetGlobals().SetGlintfallToken(token);
+}
+
+void ServerSession::AdoptStoredToken() {
+    if (Token().empty()) {
+        _player.GetUserInfo().token.Token = _player.GetGlobals().GlintfallToken();
+    }
+}
+
+// Only the server gives a record its id, so this needs no mark of its own to last across restarts.
+bool ServerSession::AwaitsFirstFetch() const {
+    return !Token().empty() && _player.GetUserInfo().user.id == 0;
+}
+
+HttpRequest ServerSession::CreateRequest(HttpMethod method, std::string_view path, std::string body,
+                                         double timeout) const {
+    return CreateRequest(method, path, std::move(body), timeout, Token());
+}
+
+HttpRequest ServerSession::CreateRequest(HttpMethod method, std::string_view path, std::string body,
+                                         double timeout, std::string_view token) const {
+    HttpRequest request = CreateAnonymousRequest(path, timeout);
+    request.method = method;
+    request.headers = {{"authorization", fmt::format("Bearer {}", token)},
+                       {"cache-control", "no-cache"},
+                       {"content-type", "application/json"}};
+    request.body = method == HttpMethod::Post && body.empty() ? "{}" : std::move(body);
+    return request;
+}
+
+HttpRequest ServerSession::CreateAnonymousRequest(std::string_view path, double timeout) const {
+    return {.url = fmt::format("{}{}", ServerUrl(), path), .timeoutSeconds = timeout};
+}
+
+void ServerSession::PutAccountAside(std::string_view server) {
+    SettingsStore& store = _player.GetGlobals().Store();
+    const UserData& user = _player.GetUserInfo().user;
+    const AccountKeys keys(server);
+    // An older build's token goes with it, or it would be adopted on the next server.
+    store.SetString(keys.token, Token().empty() ? store.GetString(Globals::OldTokenKey) : Token());
+    store.DeleteKey(Globals::OldTokenKey);
+    store.SetInt(keys.userId, user.id);
+    store.SetString(keys.username, user.username);
+}
+
+void ServerSession::TakeUpAccount(std::string_view server) {
+    Globals& globals = _player.GetGlobals();
+    SettingsStore& store = globals.Store();
+    UserInfo& record = _player.GetUserInfo();
+    const AccountKeys keys(server);
+
+    SetToken(store.GetString(keys.token));
+    // A new record stays one, so that it is not pushed over the progress kept there.
+    if (record.user.id != 0) {
+        record.user.id = store.GetInt(keys.userId);
+    }
+    record.user.username = store.GetString(keys.username, record.user.username);
+    globals.SetPushNotificationId("");
+    // Not `SaveToString`: a fresh date would keep the server's copy from ever counting as the later one.
+    globals.SetUserInfo(WriteRecord(record, RecordStyle::WithNulls).Text());
+}
+
+}  // namespace glintfall
