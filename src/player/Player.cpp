@@ -84,6 +84,11 @@ void Player::SetCurrentLevel(int level) {
     }
 }
 
+LevelData Player::LevelDataOf(int level) const {
+    const auto record = std::ranges::find(LevelDatas(), level, &LevelData::level);
+    return record != LevelDatas().end() ? *record : LevelData{.level = level};
+}
+
 void Player::UpdateLevelDataAttempt(int levelIndex) {
     if (const LevelData* record = CountAttempt(levelIndex)) {
         PublishLevelData(*record);
@@ -92,6 +97,16 @@ void Player::UpdateLevelDataAttempt(int levelIndex) {
 
 void Player::UpdateLevelData(int levelIndex, int maxPoints, int buckets) {
     if (LevelData* record = CountAttempt(levelIndex)) {
+        record->maxPoints = maxPoints;
+        record->buckets = buckets;
+        PublishLevelData(*record);
+    }
+}
+
+void Player::AmendLevelData(int levelIndex, int maxPoints, int buckets) {
+    std::vector<LevelData>& records = User().levelData;
+    if (const auto record = std::ranges::find(records, levelIndex, &LevelData::level);
+        record != records.end()) {
         record->maxPoints = maxPoints;
         record->buckets = buckets;
         PublishLevelData(*record);

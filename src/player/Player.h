@@ -71,9 +71,13 @@ public:
     int CurrentLevel() const { return User().currentLevel; }
     void SetCurrentLevel(int level);
     const std::vector<LevelData>& LevelDatas() const { return User().levelData; }
+    /// An empty record for a level that has none.
+    LevelData LevelDataOf(int level) const;
     void UpdateLevelDataAttempt(int levelIndex);
     /// Overwrites the level's result, better or not, and counts an attempt.
     void UpdateLevelData(int levelIndex, int maxPoints, int buckets);
+    /// The same for a result that has grown since it was stored, so no attempt is counted.
+    void AmendLevelData(int levelIndex, int maxPoints, int buckets);
     /// This one pushes at once, and does not report a failure.
     void ReplaceLevelDatas(std::vector<LevelData> levelDatas);
     int Buckets() const { return Extra().buckets; }
