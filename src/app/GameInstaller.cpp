@@ -9,6 +9,7 @@ GameInstaller::GameInstaller(Host host) : _app(std::make_unique<AppServices>(std
     _app->scene.SetScreenSize(_app->host.screenSize);
     _app->navigation.QuitRequested.Subscribe(*this, [this] { _wantsToQuit = true; });
     InstallBindings();
+    _app->ads.Init();
 }
 
 GameInstaller::~GameInstaller() {
@@ -16,16 +17,26 @@ GameInstaller::~GameInstaller() {
 }
 
 void GameInstaller::RunFrame() {
+    _app->server.ShareTime();
+    _app->http.Poll();
     _app->scene.Update();
     _app->host.store.Commit();
 }
 
 void GameInstaller::OnAppPaused(bool paused) {
+    if (paused) {
+        _app->notifications.ScheduleReminders();
+    }
     _app->playerController.OnApplicationPause(paused);
     _app->host.store.Commit();  // no frame follows until the app resumes
 }
 
-void GameInstaller::OnAppFocusChanged(bool /*hasFocus*/) {}
+void GameInstaller::OnAppFocusChanged(bool hasFocus) {
+    _app->scene.SetHasFocus(hasFocus);
+    if (hasFocus) {
+        _app->notifications.ClearReminders();
+    }
+}
 
 Scene& GameInstaller::GetScene() {
     return _app->scene;
@@ -44,6 +55,7 @@ void GameInstaller::OnScreenResized() {
 void GameInstaller::OnAppQuit() {
     // First, because a level that is left this way still costs its life.
     _app->scene.Clear();
+    _app->notifications.ScheduleReminders();
     _app->host.store.Flush();
 }
 

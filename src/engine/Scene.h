@@ -58,6 +58,9 @@ public:
     Vec2 ToCanvas(Vec2 pixel) const;
     Vec2 ToScreen(Vec2 point) const;
     Event<> Resized;
+    /// Whether the player's attention is on the game's window.
+    bool HasFocus() const { return _hasFocus; }
+    void SetHasFocus(bool hasFocus) { _hasFocus = hasFocus; }
 
     // ---- Input, handled at once; give it before `Update`
 
@@ -110,6 +113,7 @@ private:
     PointerRouter _pointer{_root};
     Vec2 _screenSize;
     float _pixelsPerUnit = 1;
+    bool _hasFocus = true;
 };
 
 }  // namespace glintfall

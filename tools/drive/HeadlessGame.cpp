@@ -59,6 +59,7 @@ GameInstaller& HeadlessGame::Installer() {
 void HeadlessGame::RunFrames(long count) {
     for (long i = 0; i < count; ++i) {
         GameInstaller& game = Installer();
+        game.Services().http.WaitUntilIdle();
         _clock.Advance();
         game.RunFrame();
         if (game.WantsToQuit()) {
