@@ -6,8 +6,8 @@ namespace glintfall {
 
 AppServices::AppServices(Host givenHost)
     : host(std::move(givenHost)),
-      player{InitPlayerData::InitLocalData(globals, device.UniqueId()), InitPlayerData::InitUserData(globals), dailyBonus,
-             globals, random} {
+      player{InitPlayerData::InitLocalData(globals, device.UniqueId()), InitPlayerData::InitUserData(globals),
+             dailyBonus, globals, random} {
     dailyBonus.Init(player);
     playerController.Init(player);
     iap.Init();

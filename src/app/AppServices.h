@@ -44,8 +44,9 @@ struct AppServices {
     // What a phone and its SDKs would provide.
     ServerInUse server{host, settings};
     CurlHttpClient http;
-    StandInDevice device{settings, host.dataFolder, random.Next(),
-                         host.opensAddresses ? StandInDevice::Addresses::Open : StandInDevice::Addresses::OnlyLog};
+    StandInDevice device{
+        settings, host.dataFolder, random.Next(),
+        host.opensAddresses ? StandInDevice::Addresses::Open : StandInDevice::Addresses::OnlyLog};
     StandInAnalytics analytics{clock, host.dataFolder};
     StandInSocialNetwork socialNetwork{scheduler, resources, host.dataFolder};
     StandInStore storeService{scheduler, settings};
@@ -61,7 +62,8 @@ struct AppServices {
     FBController fb{socialNetwork, settings.social, network, player};
     IAPController iap{storeService, analytics, player, random};
     AdvertisingController ads{adService, settings.ads, scheduler, player};
-    StandInNotifications notificationService{scheduler, http, network.Session(), device, settings, host.dataFolder};
+    StandInNotifications notificationService{scheduler, http,     network.Session(),
+                                             device,    settings, host.dataFolder};
     NotificationsController notifications{notificationService, network, player, terms};
 
     Scene scene{{scheduler, resources, host.fonts, terms}, random.Next()};

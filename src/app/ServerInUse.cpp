@@ -12,8 +12,10 @@ ServerInUse::ServerInUse(const Host& host, const ServiceSettings& settings)
     } else if (settings.server) {
         _address = *settings.server;
     } else {
-        _builtIn = std::make_unique<GameServer>(GameServer::Options{
-            .database = host.dataFolder / "server.db", .utcNow = [this] { return _utcNow.load(); }, .seed = host.seed});
+        _builtIn =
+            std::make_unique<GameServer>(GameServer::Options{.database = host.dataFolder / "server.db",
+                                                             .utcNow = [this] { return _utcNow.load(); },
+                                                             .seed = host.seed});
         _address = ServerAddress::BuiltIn(_builtIn->Port());
     }
 }
