@@ -1,0 +1,322 @@
+// The account and the profile, against the real server.
+#include <gmock/gmock.h>
+
+#include "support/base/LogCapture.h"
+#include "support/online/OnlineFixture.h"
+#include "support/server/LoopbackServer.h"
+
+namespace glintfall {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Not;
+using Text = const std::string&;
+
+constexpr const char* Create = "POST v2/auth/createUser";
+constexpr const char* Push = "POST v2/auth/updateUser";
+constexpr const char* Fetch = "GET v1/profile";
+
+class AccountTest : public testing::Test {
+protected:
+    AccountTest() { Restart(); }
+
+    void Restart() { Restart(ServerAddress::Remote(server.Url())); }
+    void Restart(ServerAddress address) {
+        s.reset();
+        s.emplace(device, std::move(address));
+        s->Listen(s->network.OnGetUser, "got user");
+        s->Listen(s->network.GetUserError, "fetch failed");
+    }
+
+    void PlayTo(int level, int coins) {
+        s->player.SetCurrentLevel(level);
+        s->player.SetCoins(coins);
+        s->Settle();
+    }
+
+    /// The same account on a second device.
+    void PlayElsewhere(int level, int coins) {
+        OnlineFixture other(server.Url());
+        other.player.GetUserInfo() = s->player.GetUserInfo();
+        other.player.SetCurrentLevel(level);
+        other.player.SetCoins(coins);
+        other.Settle();
+    }
+
+    UserData ServerCopy() { return ServerCopy(server); }
+    UserData ServerCopy(const LoopbackServer& from) {
+        OnlineFixture reader(from.Url());
+        reader.network.GetUser(std::to_string(s->User().id), true);
+        reader.Settle();
+        return reader.User();
+    }
+
+    void DamageTheRecord() {
+        device.globals.SetUserInfo("{broken");
+        Restart();
+    }
+
+    LogCapture log;
+    LoopbackServer server;
+    OnlineDevice device;
+    std::optional<OnlineSession> s;
+};
+
+TEST_F(AccountTest, WaitingOperationsShareOneCreationAndCarryItsToken) {
+    s->player.SetCurrentLevel(4);
+    s->network.GetFriendList(s->Note<const NetworkController::Friends&>("superseded"), {});
+    s->network.GetFriendList(s->Note<const NetworkController::Friends&>("friends"), {});
+    s->network.Login(s->Note<Text>("login failed"));
+    s->Listen(s->network.OnGetOpponents, "games");
+    s->network.GetOpponents();
+
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user", "friends", "games"));
+    EXPECT_THAT(s->http.Lines(), ElementsAre(Create, Push, "GET v2/friends/", "GET v1/games"));
+    EXPECT_EQ(ServerCopy().currentLevel, 4);
+    const std::string token = device.globals.GlintfallToken();
+    EXPECT_EQ(UserInfo::CreateFromJson(device.globals.UserInfo()).token.Token, token);
+    EXPECT_FALSE(log.Contains(token));
+}
+
+TEST_F(AccountTest, EveryWaitingOperationHearsOfAFailedCreationAndTheNextTriesAgain) {
+    const auto meet = [this](const HttpResponse& response) {
+        s->network.GetFriendList({}, s->Note<Text>("friends failed"));
+        s->network.Login(s->Note<Text>("login failed"));
+        s->http.AnswerHeld(response);
+        return s->Outcomes();
+    };
+    s->http.Hold("createUser");
+    EXPECT_THAT(meet({.error = "down"}), ElementsAre("friends failed", "login failed"));
+    EXPECT_THAT(meet({.status = 200, .body = R"({"errors":["full"]})"}),
+                ElementsAre("friends failed", "login failed", "got user"));
+    EXPECT_THAT(s->http.Lines(), ElementsAre(Create, Create));
+}
+
+TEST_F(AccountTest, ATokenOnlyInTheSettingsKeyIsUsed) {
+    s->LogIn();
+    s->player.GetUserInfo().token = {};
+    s->network.GetFriendList(s->Note<const NetworkController::Friends&>("friends"), {});
+
+    EXPECT_THAT(s->Outcomes(), Contains("friends"));
+    EXPECT_THAT(s->http.Lines(), Contains(Create).Times(1));
+}
+
+TEST_F(AccountTest, PushesReachTheServerInOrderAndOnlyTheNewestIsAnswered) {
+    s->LogIn();
+    s->heard.clear();
+    s->http.requests.clear();
+    s->http.Hold("updateUser");
+    for (const int coins : {1, 2, 3}) {
+        s->User().coins = coins;
+        s->network.UpdateUserInfo(s->player.GetUserInfo(), s->Note<Text, int>(std::to_string(coins)), {});
+    }
+    s->http.Release();
+
+    EXPECT_THAT(s->Outcomes(), ElementsAre("3"));
+    EXPECT_THAT(s->http.Lines(), ElementsAre(Push, Push));
+    EXPECT_EQ(ServerCopy().coins, 3);
+}
+
+TEST_F(AccountTest, ARenameIsAskedForAndNotApplied) {
+    OnlineFixture other(server.Url());
+    other.LogIn();
+    s->LogIn();
+    s->heard.clear();
+    const std::string name = s->player.Name();
+    const auto rename = [this](Text newName) {
+        s->network.UpdateUserInfo(s->player.GetUserInfo(),
+                                  {*s, [this](Text code, int) { s->heard.push_back("ok" + code); }}, newName,
+                                  {*s, [this](Text code) { s->heard.push_back(code); }});
+        return s->Outcomes();
+    };
+
+    EXPECT_THAT(rename(other.player.Name()), ElementsAre("username_taken"));
+    EXPECT_THAT(rename("Heron"), ElementsAre("ok"));
+    EXPECT_EQ(ServerCopy().username, "Heron");
+    EXPECT_EQ(s->player.Name(), name);
+}
+
+struct SyncCase {
+    const char* name;
+    const char* serverDate;
+    int serverLevel;
+    const char* localDate;
+    bool serverWins;
+};
+
+TEST_F(AccountTest, TheServerWinsOnlyWithALaterDayAndAHigherLevel) {
+    const SyncCase cases[] = {
+        {"later and higher", "2026-03-03T00:00:01Z", 6, "2026-03-02T23:59:59", true},
+        {"later, same level", "2026-03-03T12:00:00Z", 5, "2026-03-02T12:00:00", false},
+        {"higher, later the same day", "2026-03-02T23:00:00Z", 6, "2026-03-02T01:00:00", false},
+        {"the server's date is unreadable", "soon", 6, "2026-03-02T12:00:00", false},
+        {"the local date is unreadable", "2020-01-01T00:00:00Z", 6, "02/03/26", true},
+    };
+    s->LogIn();
+    for (const SyncCase& each : cases) {
+        SCOPED_TRACE(each.name);
+        PlayTo(5, 500);
+        s->heard.clear();
+        s->http.requests.clear();
+        s->User().userUpdatedAt = each.localDate;
+        const UserDataResponse copy = {.id = s->User().id,
+                                       .userUpdatedAt = each.serverDate,
+                                       .currentLevel = each.serverLevel,
+                                       .coins = 9};
+
+        s->http.Hold("profile");
+        s->LogIn();
+        s->http.AnswerHeld({.status = 200, .body = WriteRecord(copy).Text()});
+        s->http.Release();
+
+        EXPECT_THAT(s->Outcomes(), ElementsAre("got user"));
+        EXPECT_EQ(s->http.Lines(), (each.serverWins ? std::vector<std::string>{Fetch}
+                                                    : std::vector<std::string>{Fetch, Push, Fetch}));
+        EXPECT_EQ(s->player.Coins(), each.serverWins ? 9 : 500);
+        EXPECT_EQ(s->player.BoosterHammerCount(), 5) << "the copy's empty extra data must not be taken";
+    }
+}
+
+TEST_F(AccountTest, WhatThePlayerDoesDuringTheSecondFetchIsKept) {
+    s->LogIn();
+    s->heard.clear();
+    s->http.Hold("updateUser");
+    s->LogIn();
+    s->http.Release();
+    s->http.Hold("profile");
+    s->Settle();
+
+    s->player.SetCurrentLevel(2);
+    const UserDataResponse stale = {
+        .id = s->User().id, .score = 40, .gamesWonCount = 2, .currentLevel = 1, .level = "Expert"};
+    s->http.AnswerHeld({.status = 200, .body = WriteRecord(stale).Text()});
+
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user"));
+    EXPECT_EQ(std::tuple(s->player.CurrentLevel(), s->player.Coins()), std::tuple(2, 200));
+    EXPECT_EQ(std::tuple(s->User().score, s->User().gamesWonCount, s->User().level),
+              std::tuple(40, 2, "Expert"));
+}
+
+TEST_F(AccountTest, AFetchEndsEvenIfThePlayerPushesInTheMiddleOfIt) {
+    s->LogIn();
+    s->heard.clear();
+    s->http.Hold("updateUser");
+    s->LogIn();
+    s->player.SetCoins(77);
+    s->http.Release();
+
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user"));
+    EXPECT_EQ(s->player.Coins(), 77);
+    EXPECT_EQ(ServerCopy().coins, 77);
+}
+
+TEST_F(AccountTest, AWaitingPushDoesNotOverwriteTheCopyThatHasJustWon) {
+    s->LogIn();
+    s->http.Hold("updateUser");
+    s->player.SetCoins(1);
+    s->player.SetCoins(2);
+    server.Jump(TimeSpan::FromDays(2));
+    PlayElsewhere(30, 900);
+    s->LogIn();
+    s->http.AnswerHeld({.error = "lost"});
+    s->http.Release();
+    s->Settle();
+
+    EXPECT_EQ(s->player.CurrentLevel(), 30);
+    EXPECT_EQ(ServerCopy().currentLevel, 30);
+}
+
+TEST_F(AccountTest, ARecordThatReplacedADamagedOneIsNotPushedAndGetsTheProgressBack) {
+    s->LogIn();
+    PlayTo(30, 900);
+    DamageTheRecord();
+
+    for (int run = 0; run < 2; ++run) {
+        s->Listen(s->player.UpdatePlayerError, "push failed");
+        s->http.Hold("profile");
+        s->LogIn();
+        s->http.AnswerHeld({.error = "down"});
+        PlayTo(2, 10 + run);
+        EXPECT_THAT(s->Outcomes(), ElementsAre("fetch failed", "push failed"));
+        EXPECT_THAT(s->http.Lines(), Not(Contains(Push)));
+        Restart();
+    }
+
+    s->network.GetUser();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user"));
+    Restart();
+    EXPECT_EQ(std::tuple(s->player.CurrentLevel(), s->player.Coins()), std::tuple(30, 900));
+}
+
+TEST_F(AccountTest, ANewRecordThatIsFurtherOnKeepsItsProgressAndTakesTheAccountsName) {
+    s->LogIn();
+    s->User().facebookId = "55";
+    s->player.SetName("Heron");
+    s->Settle();
+    DamageTheRecord();
+    PlayTo(3, 42);
+    s->LogIn();
+
+    const UserData copy = ServerCopy();
+    EXPECT_EQ(std::tuple(copy.currentLevel, copy.coins, copy.username, copy.facebookId),
+              std::tuple(3, 42, "Heron", "55"));
+}
+
+TEST_F(AccountTest, AnOlderBuildsTokenAdoptedDuringACreationKeepsItsAccount) {
+    OnlineFixture older(server.Url());
+    older.player.SetCurrentLevel(30);
+    older.LogIn();
+    const std::string token = older.globals.GlintfallToken();
+
+    // The map asks for the friends before it looks for such a token.
+    s->network.GetFriendList({}, {});
+    device.globals.SetGlintfallToken(token);
+    s->network.GetUserWithToken(token);
+    s->Settle();
+
+    EXPECT_EQ(s->network.Session().Token(), token);
+    EXPECT_EQ(s->player.CurrentLevel(), 30);
+}
+
+TEST_F(AccountTest, EachServerGetsOnlyItsOwnToken) {
+    LoopbackServer second;
+    OnlineFixture resident(second.Url());
+    resident.LogIn();
+    s->LogIn();
+    PlayTo(8, 800);
+    const UserInfo first = s->player.GetUserInfo();
+    const auto carriesFirstToken = testing::Field(
+        &HttpRequest::headers, Contains(testing::Pair("authorization", "Bearer " + first.token.Token)));
+
+    device.store.SetString(Globals::OldTokenKey, first.token.Token);
+    Restart(ServerAddress::Remote(second.Url()));
+    EXPECT_FALSE(device.store.HasKey(Globals::OldTokenKey));
+    // A run that ends before the login must not leave the token behind for the next.
+    Restart(ServerAddress::Remote(second.Url()));
+    s->LogIn();
+    PlayTo(9, 900);
+    EXPECT_THAT(s->http.requests, Each(Not(carriesFirstToken)));
+    EXPECT_EQ(ServerCopy(second).coins, 900);
+    EXPECT_NE(s->User().id, first.user.id);
+
+    Restart();
+    EXPECT_EQ(std::tuple(s->User().id, s->player.Name()), std::tuple(first.user.id, first.user.username));
+    s->LogIn();
+    EXPECT_THAT(s->http.requests, ElementsAre(carriesFirstToken, carriesFirstToken, carriesFirstToken));
+    EXPECT_EQ(ServerCopy().currentLevel, 9);
+}
+
+TEST_F(AccountTest, TheBuiltInServerIsOneServerWhateverItsPort) {
+    Restart(ServerAddress::BuiltIn(server.Port()));
+    s->LogIn();
+    const std::string token = s->network.Session().Token();
+    ASSERT_NE(token, "");
+
+    Restart(ServerAddress::BuiltIn(server.Port() + 1));
+    EXPECT_EQ(s->network.Session().Token(), token);
+}
+
+}  // namespace
+}  // namespace glintfall
