@@ -128,6 +128,13 @@ void Popup::Close() const {
     Navigation().HidePopup(false, true);
 }
 
+Task Popup::WaitAndClose() {
+    while (Navigation().GetCurrentPopup() != this || !IsAtRest()) {
+        co_await NextFrame();
+    }
+    Close();
+}
+
 void Popup::Slide(TransitionState state, PopupPosition destination, Tween move, std::function<void()> onEnd) {
     _slide.Cancel();
     _transitionState = state;

@@ -97,8 +97,11 @@ protected:
     void OnClick(const Owner& scope, Button& button, std::function<void()> handler);
     /// The usual way out: the top popup slides down, and the one under it comes back.
     void Close() const;
+    /// For an answer that comes later, when another popup may have opened over this one.
+    void CloseWhenOnTop() { StartTask(WaitAndClose()); }
 
 private:
+    Task WaitAndClose();
     void Slide(TransitionState state, PopupPosition destination, Tween move, std::function<void()> onEnd);
     void AnnounceShown();
 
