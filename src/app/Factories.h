@@ -2,6 +2,16 @@
 #pragma once
 
 #include "app/AppServices.h"
+#include "popups/sheets/AdSheet.h"
+#include "popups/sheets/StoreSheet.h"
+#include "popups/shops/BoosterShopPopup.h"
+#include "popups/shops/CoinPurchase.h"
+#include "popups/shops/CoinsShopPopup.h"
+#include "popups/shops/LivesOfferPopup.h"
+#include "popups/shops/LivesShopPopup.h"
+#include "popups/shops/SalePopup.h"
+#include "popups/shops/StorePurchase.h"
+#include "popups/shops/WelcomeOfferPopup.h"
 
 namespace glintfall {
 
@@ -12,6 +22,20 @@ struct Factories {
     AppServices& app;
 
     // ---- Shops and offers
+    StorePurchase storePurchase{app.iap, app.navigation, app.dialogs};
+    const CoinsShopPopupFactory coinsShop{
+        app.popups, "CoinsShopPopup", {app.player, app.iap, app.fb, storePurchase, app.dialogs}};
+    const CoinPurchase coinPurchase{app.player, app.navigation, coinsShop};
+    const SalePopupFactory sale{app.popups, "SalePopup", {storePurchase}};
+    const WelcomeOfferPopupFactory welcomeOffer{app.popups, "WelcomeOfferPopup", {app.player, storePurchase}};
+    const BoosterShopPopupFactory boosterShop{app.popups, "BoosterShopPopup", {app.player, coinPurchase}};
+    const LevelStartBoosterShopPopupFactory levelStartBoosterShop{
+        app.popups, "LevelStartBoosterShopPopup", {app.player, coinPurchase}};
+    const LivesShopPopupFactory livesShop{
+        app.popups, "LivesShopPopup", {app.player, app.ads, coinPurchase, app.dialogs, livesShop, [] {}}};
+    const LivesOfferPopupFactory livesOffer{app.popups, "LivesOfferPopup", {app.player, coinPurchase}};
+    const StoreSheetFactory storeSheet{app.popups, "StoreSheet"};
+    const AdSheetFactory adSheet{app.popups, "AdSheet"};
 
     // ---- Chests, daily bonus and challenges
 

@@ -44,7 +44,23 @@ Scene& GameInstaller::GetScene() {
 
 void GameInstaller::InstallBindings() {
     _factories = std::make_unique<Factories>(*_app);
+    ConnectStandInSheets();
     _app->dialogs.ShowNotice("intro_text");
+}
+
+void GameInstaller::ConnectStandInSheets() {
+    const auto answerTo = [](auto& service) {
+        return Callback<bool>(service, [&service](bool completed) {
+            service.Answer(completed ? StandInOutcome::Succeed : StandInOutcome::Cancel);
+        });
+    };
+    _app->storeService.SheetRequested.Subscribe(*this, [this, answerTo](const StoreProduct& product) {
+        _app->navigation.ShowSheet(_factories->storeSheet.Create(product, answerTo(_app->storeService)));
+    });
+    _app->adService.SheetRequested.Subscribe(*this, [this, answerTo](AdFormat) {
+        _app->navigation.ShowSheet(
+            _factories->adSheet.Create(StandInAds::AdSeconds, answerTo(_app->adService)));
+    });
 }
 
 void GameInstaller::OnScreenResized() {

@@ -34,6 +34,7 @@ public:
 
 private:
     void InstallBindings();
+    void ConnectStandInSheets();
     void OnScreenResized();
     void OnAppQuit();
 

@@ -37,6 +37,7 @@ Popup& PopLast(std::vector<Popup*>& stack) {
 
 MenuNavigationController::MenuNavigationController(Node& canvas)
     : _menuRoot(canvas.Add("MenuRoot")),
+      _sheetRoot(canvas.Add("SheetRoot")),
       _shadowcaster(_menuRoot.Instantiate("Shared/Shade")),
       _shadowMaxAlpha(_shadowcaster.Alpha()) {
     _shadowcaster.SetAlpha(0);
@@ -47,6 +48,9 @@ MenuNavigationController::MenuNavigationController(Node& canvas)
 }
 
 Popup* MenuNavigationController::Topmost() const {
+    if (_currentSheet) {
+        return CurrentSheet();
+    }
     Popup* const popup = GetCurrentPopup();
     Popup* topmost = CurrentMenuScreen();
     for (Popup* const candidate :
@@ -167,6 +171,18 @@ void MenuNavigationController::HideOverlay() {
     }
 }
 
+void MenuNavigationController::ShowSheet(Popup& sheet) {
+    HideSheet();
+    sheet.GetNode().SetParent(_sheetRoot);
+    _currentSheet = sheet;
+}
+
+void MenuNavigationController::HideSheet() {
+    if (Popup* const sheet = std::exchange(_currentSheet, {}).Get()) {
+        sheet->GetNode().Destroy();
+    }
+}
+
 void MenuNavigationController::TryShowPreviousPopupFromRight() {
     _currentPopup = GetCurrentPopup();
     if (!_currentPopup || !_currentPopup->CanAppearFromRight() || !BelongsToCurrentScreen(*_currentPopup)) {
@@ -205,6 +221,7 @@ void MenuNavigationController::OnAppButtonPressed() {
 void MenuNavigationController::FitMenuRoot() {
     const float height = std::min(_menuRoot.GetScene().CanvasSize().y, TallestMenuRoot);
     _menuRoot.SetSize({Scene::ReferenceSize.x, height});
+    _sheetRoot.SetSize(_menuRoot.Size());
 }
 
 void MenuNavigationController::OnMenuScreenShown() {

@@ -19,11 +19,12 @@ public:
     /// The popup last shown. It stays current while it slides away, until it is destroyed.
     Popup* CurrentPopup() const { return _currentPopup.Get(); }
     Popup* CurrentOverlay() const { return _currentOverlay.Get(); }
+    Popup* CurrentSheet() const { return _currentSheet.Get(); }
     /// The top of the popup stack.
     Popup* GetCurrentPopup() const { return _popups.empty() ? nullptr : _popups.back(); }
     /// Bottom first.
     const std::vector<Popup*>& Popups() const { return _popups; }
-    /// Whichever of the screen, the overlay and the popups on screen is drawn last.
+    /// The sheet, or else whichever of the screen, the overlay and the popups on screen is drawn last.
     Popup* Topmost() const;
     /// Whether a screen is sliding in, or a screen or popup is sliding away for good.
     bool IsInTransition() const;
@@ -40,6 +41,11 @@ public:
     /// In place of any other overlay, with no slide and no shade.
     void ShowOverlay(Popup& overlay, PopupPosition position = PopupPosition::Shown);
     void HideOverlay();
+
+    /// A sheet is the window of a store or an ad, and takes the place of any other. It covers the whole game,
+    /// which goes on under it undisturbed.
+    void ShowSheet(Popup& sheet);
+    void HideSheet();
 
     void TryShowPreviousPopupFromRight();
     void HideShadowUnderLastPopup();
@@ -64,6 +70,7 @@ private:
     void FadeShade(float alpha);
 
     Node& _menuRoot;
+    Node& _sheetRoot;
     Node& _shadowcaster;
     const float _shadowMaxAlpha;
     Scope _shadeFade;
@@ -73,6 +80,7 @@ private:
     Weak<Popup> _currentMenuScreen;
     Weak<Popup> _currentPopup;
     Weak<Popup> _currentOverlay;
+    Weak<Popup> _currentSheet;
     /// Waits for the screen that is sliding in.
     Scope _push;
     bool _isPushing = false;

@@ -129,9 +129,7 @@ void Popup::Close() const {
 }
 
 Task Popup::WaitAndClose() {
-    while (Navigation().GetCurrentPopup() != this || !IsAtRest()) {
-        co_await NextFrame();
-    }
+    co_await Until([this] { return Navigation().GetCurrentPopup() == this && IsAtRest(); });
     Close();
 }
 

@@ -72,7 +72,8 @@ void DescribeUi(Call call) {
     const auto nameOf = [](const Button* control) { return control->Name(); };
     call.answer.Add("screen", ClassOf(navigation.CurrentMenuScreen()))
         .Add("popups", JsonArray::Of(navigation.Popups(), ClassOf))
-        .Add("overlay", ClassOf(navigation.CurrentOverlay()))
+        .Add("overlay",
+             ClassOf(navigation.CurrentSheet() ? navigation.CurrentSheet() : navigation.CurrentOverlay()))
         .Add("controls", JsonArray::Of(ReadyControls(call.game.GetScene()), nameOf))
         .Add("texts", texts)
         .Add("overflow", overflow);

@@ -32,6 +32,20 @@ constexpr Sample Samples[] = {
      }},
 
     // ---- Shops and offers
+    {"CoinsShopPopup", [](Stage s) { s.Show(s.factories.coinsShop.Create()); }},
+    {"SalePopup",
+     [](Stage s) {
+         SalePopup& popup = s.factories.sale.Create();
+         popup.SetProduct(
+             {true, s.app.player.SaleProducts()[1], s.app.clock.Now() + TimeSpan::FromHours(36)});
+         s.Show(popup);
+     }},
+    {"WelcomeOfferPopup", [](Stage s) { s.Show(s.factories.welcomeOffer.Create()); }},
+    {"BoosterShopPopup", [](Stage s) { s.Show(s.factories.boosterShop.Create(BoosterType::Hammer)); }},
+    {"LevelStartBoosterShopPopup",
+     [](Stage s) { s.Show(s.factories.levelStartBoosterShop.Create(LevelStartBoosterType::LineDestroyer)); }},
+    {"LivesShopPopup", [](Stage s) { s.Show(s.factories.livesShop.Create()); }},
+    {"LivesOfferPopup", [](Stage s) { s.Show(s.factories.livesOffer.Create()); }},
 
     // ---- Chests, daily bonus and challenges
 

@@ -16,7 +16,8 @@ IncreaseLivesOffer::IncreaseLivesOffer(Node& node, Player& player, const CoinPur
     Bind<Text>("increasePrice").SetNumber(Price);
     Bind<Text>("increasedLives").SetNumber(Player::IncreasedLivesValue);
     Bind<Text>("increaseDescription")
-        .SetText(FormatText(Term("increase_lives_info"), Player::IncreasedLivesValue, Player::DefaultLivesValue));
+        .SetText(
+            FormatText(Term("increase_lives_info"), Player::IncreasedLivesValue, Player::DefaultLivesValue));
 }
 
 bool IncreaseLivesOffer::Buy() {

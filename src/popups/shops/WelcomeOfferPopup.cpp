@@ -5,7 +5,8 @@
 
 namespace glintfall {
 
-WelcomeOfferPopup::WelcomeOfferPopup(Node& node, const Services& services) : Popup(node), _services(services) {
+WelcomeOfferPopup::WelcomeOfferPopup(Node& node, const Services& services)
+    : Popup(node), _services(services) {
     OnClick(_closeButton, [this] { Close(); });
     Offer(IAPProductType::CoinsWelcome1, _smallAmounCoinsButton, _smallCoins, _smallPrice);
     Offer(IAPProductType::CoinsWelcome2, _lagreAmountCoinsButton, _largeCoins, _largePrice);
@@ -18,7 +19,8 @@ void WelcomeOfferPopup::Offer(IAPProductType type, Button& button, Text& coinsTe
             priceText.SetText(pack.price);
         }
     }
-    OnClick(button, [this, type] { _services.storePurchase.Buy(type, {*this, [this] { CloseWhenOnTop(); }}); });
+    OnClick(button,
+            [this, type] { _services.storePurchase.Buy(type, {*this, [this] { CloseWhenOnTop(); }}); });
 }
 
 }  // namespace glintfall
