@@ -110,6 +110,8 @@ void IAPController::ProcessPurchase(const StoreProduct& product) {
     if (const SaleProduct* pack = FindBy(_player.SaleProducts(), &SaleProduct::productId, product.id)) {
         Grant(*pack, product);
     }
+    // On return the store forgets the purchase, and could not deliver it again after a crash.
+    _player.GetGlobals().Store().Flush();
 }
 
 void IAPController::Grant(const IAPProduct& pack, const StoreProduct& product) {
