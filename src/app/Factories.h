@@ -2,6 +2,8 @@
 #pragma once
 
 #include "app/AppServices.h"
+#include "app/InitialScreen.h"
+#include "app/map/MapScreen.h"
 #include "popups/sheets/AdSheet.h"
 #include "popups/sheets/StoreSheet.h"
 #include "popups/shops/BoosterShopPopup.h"
@@ -48,6 +50,37 @@ struct Factories {
     // ---- Versus games and their history
 
     // ---- The map and the start screen
+    const NewBoosterPopupFactory newBooster{app.popups, "NewBoosterPopup", {app.player}};
+    const LevelRewardPopupFactory levelReward{app.popups, "LevelRewardPopup", {app.globals}};
+    const EraScrollPopupFactory eraScroll{app.popups, "EraScrollPopup", {app.configs.EraConfigs}};
+    const MapScreenFactory mapScreen{
+        app.popups,
+        "MapScreen",
+        {
+            .player = app.player,
+            .random = app.random,
+            .resources = app.resources,
+            .avatarConfig = app.configs.Items.OfflineAvatars,
+            .dialogs = app.dialogs,
+            .networkController = app.network,
+            .fbController = app.fb,
+            .pushReceived = app.notifications.ReceivedPushNotification,
+            .analytics = app.analytics,
+            .loginRoad =
+                {app.player, app.network, app.fb, app.notifications, app.navigation, app.dialogs, {}},
+            .returnRoad = {app.player, app.navigation, newBooster, levelReward, eraScroll},
+
+            // Shops and offers
+            .coinsShopPopupFactory = coinsShop,
+            .livesShopPopupFactory = livesShop,
+            .salePopupFactory = sale,
+            .livesOfferPopupFactory = livesOffer,
+
+            // Chests, daily bonus, profile and settings
+
+            // Versus games and friends
+        }};
+    const InitialScreenFactory initialScreen{app.popups, "InitialScreen", {mapScreen, app.fb, app.network}};
 };
 
 }  // namespace glintfall

@@ -45,7 +45,7 @@ Scene& GameInstaller::GetScene() {
 void GameInstaller::InstallBindings() {
     _factories = std::make_unique<Factories>(*_app);
     ConnectStandInSheets();
-    _app->dialogs.ShowNotice("intro_text");
+    _app->navigation.PushMenuScreen(_factories->initialScreen.Create());
 }
 
 void GameInstaller::ConnectStandInSheets() {

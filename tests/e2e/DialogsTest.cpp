@@ -9,7 +9,7 @@ using testing::IsEmpty;
 struct GeneralDialogs : DriveTest, Owner {
     Dialogs& Show() { return Game().App().dialogs; }
 
-    void SetUp() override { Run("tap okayButton; wait 0.5"); }
+    void SetUp() override { GoToMap(); }
 };
 
 TEST_F(GeneralDialogs, AQuestionEndsInExactlyOneAnswerOnceItHasSlidAway) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/Factories.h"
+#include "drive/Screen.h"
 
 namespace glintfall {
 namespace {
@@ -11,6 +12,7 @@ namespace {
 struct Stage {
     AppServices& app;
     Factories& factories;
+    MapScreen& map;
 
     void Show(Popup& popup) const { app.navigation.ShowPopup(popup, true); }
     void ShowOverlay(Popup& overlay) const { app.navigation.ShowOverlay(overlay); }
@@ -58,9 +60,41 @@ constexpr Sample Samples[] = {
     // ---- Versus games and their history
 
     // ---- The map and the start screen
+    {"InitialScreen", [](Stage s) { s.app.navigation.PushMenuScreen(s.factories.initialScreen.Create()); }},
+    {"MapScreen", [](Stage) {}},
+    {"NewBoosterPopup", [](Stage s) { s.Show(s.factories.newBooster.Create()); }},
+    {"LevelRewardPopup", [](Stage s) { s.Show(s.factories.levelReward.Create()); }},
+    {"EraScrollPopup", [](Stage s) { s.Show(s.factories.eraScroll.Create(21)); }},
 };
 
+MapScreen* FindMap(HeadlessGame& game) {
+    Node* const node = game.GetScene().Root().Find("MapScreen");
+    return node ? node->Get<MapScreen>() : nullptr;
+}
+
 }  // namespace
+
+MapScreen& GoToMap(HeadlessGame& game) {
+    constexpr double Patience = 30;
+    constexpr double LastStartPopupDelay = 0.6;
+
+    if (MapScreen* const map = FindMap(game)) {
+        return *map;
+    }
+    // The script may have pressed the start button already.
+    game.RunUntil([&] { return FindMap(game) || !ReadyControls(game.GetScene()).empty(); }, Patience,
+                  "the start button");
+    if (!FindMap(game)) {
+        Tap(game, "startButton");
+        game.RunUntil([&] { return FindMap(game); }, Patience, "the map");
+    }
+    game.RunSeconds(LastStartPopupDelay);
+    for (MenuNavigationController& navigation = game.App().navigation; navigation.GetCurrentPopup();) {
+        navigation.HidePopup(true, false);
+        game.RunSeconds(Popup::TransitionDuration);
+    }
+    return *FindMap(game);
+}
 
 std::vector<std::string_view> SampleClasses() {
     std::vector<std::string_view> names;
@@ -75,7 +109,7 @@ void OpenSample(HeadlessGame& game, std::string_view className) {
     if (sample == std::end(Samples)) {
         throw DriveError(fmt::format("no screen or popup {}", className));
     }
-    sample->open({game.App(), game.Installer().GetFactories()});
+    sample->open({game.App(), game.Installer().GetFactories(), GoToMap(game)});
     game.RunFrames(1);
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/AppServices.h"
 #include "drive/HeadlessGame.h"
+#include "drive/Samples.h"
 #include "support/base/LogCapture.h"
 
 namespace glintfall {
@@ -30,6 +31,9 @@ protected:
     Json Run(std::string_view script);
     /// The next command starts the game anew on the same data, at the time it had reached.
     void Quit();
+
+    /// From start-up to the map, logged in and with no popup over it.
+    MapScreen& GoToMap() { return glintfall::GoToMap(Game()); }
 
     HeadlessGame& Game();
     Player& GetPlayer() { return Game().App().player; }

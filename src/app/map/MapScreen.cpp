@@ -1,0 +1,137 @@
+#include "app/map/MapScreen.h"
+
+#include "base/Log.h"
+#include "online/FBController.h"
+#include "online/NetworkController.h"
+#include "online/services/Analytics.h"
+#include "player/Player.h"
+#include "player/SoundController.h"
+#include "popups/dialogs/Dialogs.h"
+
+namespace glintfall {
+namespace {
+
+/// An empty record for a level that the player has not played.
+LevelData RecordOf(const Player& player, int level) {
+    const std::vector<LevelData>& records = player.LevelDatas();
+    const bool stored = level >= 1 && level <= std::ssize(records) && records[level - 1].level == level;
+    return stored ? records[level - 1] : LevelData{.level = level};
+}
+
+std::vector<FriendData> ThoseWhoPassed(std::vector<FriendData> friends, int level) {
+    constexpr int FirstLevelWithFriends = 8;
+    std::erase_if(friends, [level](const FriendData& each) {
+        return level < FirstLevelWithFriends || each.currentLevel <= level ||
+               std::ssize(each.levelData) < level;
+    });
+    return friends;
+}
+
+}  // namespace
+
+MapScreen::MapScreen(Node& node, const Services& services)
+    : Popup(node, {.isMenuScreen = true, .slides = false}), _services(services) {
+    _playButton.Clicked.Subscribe(*this, [this] { LevelStart(_player.CurrentLevel()); });
+    WireMenuButtons();
+}
+
+void MapScreen::Init(bool connectToFB) {
+    _connectToFB = connectToFB;
+    _loginRoad.ProfileUpdated.Subscribe(*this, [this] { _badges.UpdateData(); });
+    _loginRoad.ReadyForPopups.Subscribe(*this, [this] { ShowStartPopups(); });
+    _services.analytics.Initialize();
+}
+
+void MapScreen::LevelStart(int level) {
+    if (level >= FirstMissingLevel) {
+        ShowMaxLevelReachedPopup();
+    } else if (_returnRoad.AllowLevelStart()) {
+        ShowMissionInfoPopup(RecordOf(_player, level));
+    }
+}
+
+void MapScreen::ShowMaxLevelReachedPopup() {
+    PlayClick();
+    Open(_services.dialogs.CreateError("too_fast_for_us"));
+}
+
+void MapScreen::initLoadingScreen(std::function<void()> startLevel) {
+    _loadingScreen.Show(std::move(startLevel));
+}
+
+void MapScreen::CameBackFromGameScreen() {
+    _hud.InitBackground();
+    _loadingScreen.Hide();
+    _returnRoad.CheckLevelStartReward(false);
+}
+
+void MapScreen::PlayChestAndLevelAnim(int buckets, bool level, int startLevel, bool restart) {
+    if (restart) {
+        LevelStart(startLevel);
+    } else {
+        _returnRoad.Start(buckets, level, startLevel);
+    }
+}
+
+void MapScreen::UnlockAllLevels() {
+    constexpr int Points = 10000;
+    constexpr int Buckets = 3;
+    constexpr int Coins = 5000;
+
+    std::vector<LevelData> records;
+    for (int level = 1; level <= Globals::MaxLevel + 1; ++level) {
+        records.push_back({.maxPoints = Points, .buckets = Buckets, .level = level});
+    }
+    _player.ReplaceLevelDatas(std::move(records));
+    _player.SetCurrentLevel(Globals::MaxLevel + 1);
+    _player.SetCoins(Coins);
+}
+
+void MapScreen::OnFirstFrame() {
+    _player.SetGameLaunchesCount(_player.GameLaunchesCount() + 1);
+    _services.networkController.OnGetUser.Subscribe(*this, [this] { OnProfileReplaced(); });
+    _services.fbController.OnFBLoggedIn.Subscribe(*this, [this] {
+        OnProfileReplaced();
+        LoadFriends();
+    });
+    LoadFriends();
+    _loginRoad.Start(_connectToFB);
+
+    _hud.Start();
+    Sound().PlayMusic(MusicClipType::MapMusic);
+    RefreshChests();
+    _returnRoad.CheckLevelStartReward(false);
+}
+
+void MapScreen::OnProfileReplaced() {
+    _hud.ShowProfile();
+    RefreshChests();
+    _returnRoad.CheckLevelStartReward(false);
+}
+
+void MapScreen::LoadFriends() {
+    _services.networkController.GetFriendList({*this, [this](const auto& friends) { _friends = friends; }},
+                                              {});
+}
+
+void MapScreen::RefreshChests() {
+    _chests.RefreshBucketsChest();
+    _chests.RefreshLevelChest();
+}
+
+void MapScreen::ShowStartPopups() {
+    constexpr int LivesOfferLaunch = 5;
+    if (_player.GameLaunchesCount() == 1 && _player.CurrentLevel() == 1) {
+        LevelStart(1);
+    }
+    if (_player.GameLaunchesCount() == LivesOfferLaunch && !_player.HasExtraLives()) {
+        StartTask(ShowLivesOfferPopup());
+    }
+}
+
+void MapScreen::ShowMissionInfoPopup(const LevelData& levelData) {
+    PlayClick();
+    (void)ThoseWhoPassed(_friends, levelData.level);
+}
+
+}  // namespace glintfall
