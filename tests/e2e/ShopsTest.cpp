@@ -15,14 +15,8 @@ struct Shops : DriveTest, Owner {
     AppServices& App() { return Game().App(); }
     Factories& Make() { return Game().Installer().GetFactories(); }
 
-    /// Leaves the game on the map with nothing over it.
-    void Start() {
-        Run("open GeneralMessagePopup; until GeneralMessagePopup");
-        while (App().navigation.GetCurrentPopup()) {
-            App().navigation.HidePopup(true, true);
-        }
-        Run("frames 1");
-    }
+    /// On the map, with the login over.
+    void Start() { Run("tap startButton; until MapScreen; wait 0.5"); }
     void Show(Popup& popup) {
         App().navigation.ShowPopup(popup, true);
         Run("until " + popup.ClassName());
@@ -87,7 +81,7 @@ TEST_F(Shops, EveryBoosterPackCostsExactlyItsPrice) {
 
 TEST_F(Shops, LivesAreRefilledForExactlyTheirPriceUnlessTheyAreFull) {
     Start();
-    Run("open LivesShopPopup");
+    Run("tap livesShopButton");
     for (const std::string button : {"refillAllButton", "addLivesButton"}) {
         Run("tap " + button + "; until GeneralMessagePopup 1");
         EXPECT_EQ(TextOf("message"), Term("lives_already_full"));
@@ -110,8 +104,8 @@ TEST_F(Shops, LivesAreRefilledForExactlyTheirPriceUnlessTheyAreFull) {
 
 TEST_F(Shops, TheHigherMaximumOfLivesIsSoldInTheShopAndInTheOffer) {
     const auto maxLives = [&] { return GetPlayer().MaxLives(); };
-    Start();
-    Run("open LivesOfferPopup");
+    Prepare([](Player& player) { player.SetGameLaunchesCount(4); });
+    Run("tap startButton; until LivesOfferPopup");
     ExpectSale("buyButton", 1300, maxLives, 11);
     EXPECT_THAT(Popups(), IsEmpty());
 
@@ -266,11 +260,11 @@ TEST_F(Shops, TheSaleShowsTheWholeHoursLeftAndNeverLessThanNone) {
 TEST_F(Shops, OnlyTheFirstClosingOfTheCoinsShopStartsTheSale) {
     Start();
     EXPECT_FALSE(GetPlayer().GetGameCurrentSaleProduct().saleProductIsAvailable);
-    Run("open CoinsShopPopup; tap closeButton; wait 1");
+    Run("tap coinsShopButton; tap closeButton; wait 1");
     EXPECT_TRUE(GetPlayer().GetGameCurrentSaleProduct().saleProductIsAvailable);
 
     const DateTime start = App().globals.GameCurrentSaleProductStartTime();
-    Run("open CoinsShopPopup; tap closeButton; wait 1");
+    Run("tap coinsShopButton; tap closeButton; wait 1");
     EXPECT_EQ(App().globals.GameCurrentSaleProductStartTime(), start);
 }
 
