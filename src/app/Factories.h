@@ -2,8 +2,12 @@
 #pragma once
 
 #include "app/AppServices.h"
+#include "app/CreateSystems.h"
 #include "app/InitialScreen.h"
 #include "app/map/MapScreen.h"
+#include "popups/level/LevelPopups.h"
+#include "popups/level/MissionInfoPopup.h"
+#include "popups/level/WonAnimationPopup.h"
 #include "popups/sheets/AdSheet.h"
 #include "popups/sheets/StoreSheet.h"
 #include "popups/shops/BoosterShopPopup.h"
@@ -44,6 +48,23 @@ struct Factories {
     // ---- Profile and settings
 
     // ---- The level and its popups
+    Contexts contexts;
+    LevelSystems systems = CreateSystems(contexts, app);
+    const RatingPopupFactory rating{app.popups, "RatingPopup", {app.globals, app.device, app.settings}};
+    const WonPopupFactory won{app.popups, "WonPopup", {app.player, app.fb, app.dialogs, rating, coinsShop}};
+    const WonAnimationPopupFactory wonAnimation{app.popups, "WonAnimationPopup"};
+    const LostPopupFactory lost{
+        app.popups, "LostPopup", {app.player, app.ads, coinPurchase, storePurchase, app.dialogs}};
+    const PausePopupFactory pause{app.popups, "PausePopup"};
+    LevelPopups levelPopups{{app.navigation, app.dialogs, pause, won, boosterShop}};
+    const GameplayScreenFactory gameplayScreen{
+        app.popups, "GameplayScreen", {contexts, systems, app.player, app.random, levelPopups}};
+    const CampaignAttempt::Services campaign{app.analytics, app.player, app.navigation, lost};
+    const MissionInfoPopupFactory missionInfo{
+        app.popups,
+        app.resources,
+        app.dialogs,
+        {app.player, gameplayScreen, levelStartBoosterShop, livesShop, campaign}};
 
     // ---- Friends, search and ranking
 
@@ -69,6 +90,7 @@ struct Factories {
             .loginRoad =
                 {app.player, app.network, app.fb, app.notifications, app.navigation, app.dialogs, {}},
             .returnRoad = {app.player, app.navigation, newBooster, levelReward, eraScroll},
+            .missionInfoPopupFactory = missionInfo,
 
             // Shops and offers
             .coinsShopPopupFactory = coinsShop,

@@ -5,6 +5,7 @@
 #include "app/AppServices.h"
 #include "base/JsonWriter.h"
 #include "base/Text.h"
+#include "drive/Board.h"
 #include "drive/Samples.h"
 #include "drive/Screen.h"
 #include "platform/SdlRenderer.h"
@@ -84,6 +85,26 @@ void PressBack(Call call) {
     call.game.RunFrames(1);
 }
 
+void Chain(Call call) {
+    std::vector<IntVector2> cells;
+    for (const std::string_view word : Split(call.rest)) {
+        const size_t comma = word.find(',');
+        const std::optional<int> x = ParseInt(word.substr(0, comma));
+        const std::optional<int> y = comma == word.npos ? std::nullopt : ParseInt(word.substr(comma + 1));
+        if (!x || !y) {
+            throw DriveError(fmt::format("\"{}\" is not a cell", word));
+        }
+        cells.push_back({*x, *y});
+    }
+    DragChain(call.game, cells);
+}
+
+void RunBot(Call call) {
+    constexpr double UntilAResult = 1e9;
+    LetBotPlay(call.game, std::lround(call.NumberOr(0, UntilAResult)));
+    call.answer.Add("result", ResultOfLevel(call.game));
+}
+
 void GoAway(Call call) {
     constexpr double FurthestBack = -1e10;
     call.game.GoAway({std::llround(call.Number(0, FurthestBack) * TimeSpan::TicksPerSecond)});
@@ -125,6 +146,10 @@ constexpr Command Commands[] = {
     {"tap", [](Call call) { Tap(call.game, call.Word(0)); }},
     {"type", [](Call call) { Type(call.game, call.rest); }},
     {"back", PressBack},
+    {"chain", Chain},
+    {"settle", [](Call call) { Settle(call.game); }},
+    {"board", [](Call call) { DescribeBoard(call.game, call.answer); }},
+    {"bot", RunBot},
     {"away", GoAway},
     {"setting", ReadSetting},
     {"shot", Shoot},

@@ -18,6 +18,24 @@ struct Stage {
     void ShowOverlay(Popup& overlay) const { app.navigation.ShowOverlay(overlay); }
 };
 
+LevelFiles CurrentLevel(Stage s) {
+    std::optional<LevelFiles> level = LevelFiles::Load(s.app.resources, s.app.player.CurrentLevel());
+    if (!level) {
+        throw DriveError("the player's current level cannot be loaded");
+    }
+    return std::move(*level);
+}
+
+void OpenLevel(Stage s) {
+    if (s.factories.contexts.game.hasLevelConfig()) {
+        throw DriveError("a level is running already");
+    }
+    s.app.navigation.PushMenuScreen(s.factories.gameplayScreen.Create(LevelStart{
+        .level = CurrentLevel(s),
+        .map = &s.map,
+        .attempt = std::make_shared<CampaignAttempt>(s.factories.campaign, s.app.player.CurrentLevel())}));
+}
+
 struct Sample {
     std::string_view className;
     void (*open)(Stage);
@@ -54,6 +72,14 @@ constexpr Sample Samples[] = {
     // ---- Profile and settings
 
     // ---- The level and its popups
+    {"GameplayScreen", OpenLevel},
+    {"MissionInfoPopup", [](Stage s) { s.map.LevelStart(s.app.player.CurrentLevel()); }},
+    {"PausePopup", [](Stage s) { s.factories.levelPopups.ShowPause(CurrentLevel(s).config, {}); }},
+    {"WonPopup", [](Stage s) { s.factories.levelPopups.ShowWon({12, 18450, 3}, {}); }},
+    {"WonAnimationPopup", [](Stage s) { s.ShowOverlay(s.factories.wonAnimation.Create(Callback<>())); }},
+    {"LostPopup",
+     [](Stage s) { s.Show(s.factories.lost.Create(LostPopup::Cause(), LevelChoices(), Callback<>())); }},
+    {"RatingPopup", [](Stage s) { s.Show(s.factories.rating.Create()); }},
 
     // ---- Friends, search and ranking
 

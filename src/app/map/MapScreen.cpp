@@ -7,27 +7,9 @@
 #include "player/Player.h"
 #include "player/SoundController.h"
 #include "popups/dialogs/Dialogs.h"
+#include "popups/level/MissionInfoPopup.h"
 
 namespace glintfall {
-namespace {
-
-/// An empty record for a level that the player has not played.
-LevelData RecordOf(const Player& player, int level) {
-    const std::vector<LevelData>& records = player.LevelDatas();
-    const bool stored = level >= 1 && level <= std::ssize(records) && records[level - 1].level == level;
-    return stored ? records[level - 1] : LevelData{.level = level};
-}
-
-std::vector<FriendData> ThoseWhoPassed(std::vector<FriendData> friends, int level) {
-    constexpr int FirstLevelWithFriends = 8;
-    std::erase_if(friends, [level](const FriendData& each) {
-        return level < FirstLevelWithFriends || each.currentLevel <= level ||
-               std::ssize(each.levelData) < level;
-    });
-    return friends;
-}
-
-}  // namespace
 
 MapScreen::MapScreen(Node& node, const Services& services)
     : Popup(node, {.isMenuScreen = true, .slides = false}), _services(services) {
@@ -46,7 +28,7 @@ void MapScreen::LevelStart(int level) {
     if (level >= FirstMissingLevel) {
         ShowMaxLevelReachedPopup();
     } else if (_returnRoad.AllowLevelStart()) {
-        ShowMissionInfoPopup(RecordOf(_player, level));
+        ShowMissionInfoPopup(_player.LevelDataOf(level));
     }
 }
 
@@ -131,7 +113,7 @@ void MapScreen::ShowStartPopups() {
 
 void MapScreen::ShowMissionInfoPopup(const LevelData& levelData) {
     PlayClick();
-    (void)ThoseWhoPassed(_friends, levelData.level);
+    Open(_services.missionInfoPopupFactory.Create(levelData, *this));
 }
 
 }  // namespace glintfall

@@ -18,7 +18,7 @@ class Analytics;
 class CoinsShopPopup;
 class LivesOfferPopup;
 class LivesShopPopup;
-class MissionInfoPopup;
+class MissionInfoPopupFactory;
 class Resources;
 class SalePopup;
 
@@ -39,6 +39,7 @@ public:
         Analytics& analytics;
         LoginRoad::Services loginRoad;
         ReturnRoad::Services returnRoad;
+        const MissionInfoPopupFactory& missionInfoPopupFactory;
 
         // Shops and offers
         const PopupFactory<CoinsShopPopup>& coinsShopPopupFactory;

@@ -79,6 +79,8 @@ public:
     void OnNextLevel() { LeaveForLevel(false); }
     void OnRestart() { LeaveForLevel(true); }
     void OnBackToMap();
+    /// The choices of a dialog whose main button does `onGoOn`.
+    LevelChoices ChoicesWith(std::function<void()> onGoOn);
 
     void OnBackKey() override;
     bool LetsBackKeyClosePopups() const override { return false; }
@@ -119,8 +121,6 @@ private:
     Task CountBonus();
     void ShowWonPopup();
     void Continue(int extraMoves);
-    /// The choices of a dialog whose main button does `onGoOn`.
-    LevelChoices ChoicesWith(std::function<void()> onGoOn);
     void LeaveForLevel(bool restart);
 
     const Services _services;
