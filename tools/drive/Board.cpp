@@ -13,8 +13,12 @@
 namespace glintfall {
 namespace {
 
+GameplayScreen* FindLevel(HeadlessGame& game) {
+    return dynamic_cast<GameplayScreen*>(game.App().navigation.CurrentMenuScreen());
+}
+
 GameplayScreen& LevelOnScreen(HeadlessGame& game) {
-    auto* const screen = dynamic_cast<GameplayScreen*>(game.App().navigation.CurrentMenuScreen());
+    GameplayScreen* const screen = FindLevel(game);
     if (!screen) {
         throw DriveError("no level is on screen");
     }
@@ -118,9 +122,10 @@ void Settle(HeadlessGame& game) {
     constexpr int QuietFramesNeeded = 3;
     int quietFrames = 0;
     const auto hasSettled = [&] {
-        const GameplayScreen& screen = LevelOnScreen(game);
-        quietFrames = screen.TakesTouch() && !game.App().navigation.IsInTransition() ? quietFrames + 1 : 0;
-        return screen.Result() || quietFrames >= QuietFramesNeeded;
+        const GameplayScreen* const screen = FindLevel(game);  // there is none behind the loading screen
+        quietFrames =
+            screen && screen->TakesTouch() && !game.App().navigation.IsInTransition() ? quietFrames + 1 : 0;
+        return (screen && screen->Result()) || quietFrames >= QuietFramesNeeded;
     };
     game.RunUntil(hasSettled, Patience, "the board to settle");
 }

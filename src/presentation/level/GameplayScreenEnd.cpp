@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "board/systems/ScoreSystems.h"
+#include "chain/Chain.h"
+#include "chain/damage/Sweeps.h"
 #include "player/Player.h"
 #include "player/SoundController.h"
 #include "presentation/board/GameBoardView.h"
@@ -108,6 +110,9 @@ void GameplayScreen::OnLevelLost() {
     Sound().PlayMusic(MusicClipType::MapMusic);
     _gameBoardView.ClearAnimationParent();
     _gameBoardView.AnimationsParent().SetActive(false);
+    // Time may run out in the middle of a drag, and the paused board never hears the finger lift.
+    std::ranges::for_each(GetChain(_services.contexts.game), &GameEntity::RemoveSelected);
+    RemovePositionsToDestroy(_services.contexts.game);
 }
 
 void GameplayScreen::OnAddMoves() {

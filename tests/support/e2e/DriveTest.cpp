@@ -2,6 +2,8 @@
 
 #include "base/Text.h"
 #include "drive/Commands.h"
+#include "levels/LevelCompiler.h"
+#include "levels/LevelSource.h"
 #include "support/player/PlayerFixture.h"
 
 namespace glintfall {
@@ -67,6 +69,12 @@ HeadlessGame& DriveTest::Game() {
 
 void DriveTest::ReplaceAsset(std::string_view path, std::string_view content) {
     ASSERT_TRUE(WriteFile(std::filesystem::path(options.assets) / path, content));
+}
+
+void DriveTest::ReplaceLevel(int level, std::string_view source) {
+    const LevelSource parsed = LevelSource::Parse(level, source, "the test's level");
+    ReplaceAsset(LevelConfig::PathOf(level) + ".json", LevelCompiler::ToJson(parsed.level));
+    ReplaceAsset(GridConfig::PathOf(level) + ".json", LevelCompiler::ToJson(parsed.grid));
 }
 
 std::vector<std::string> DriveTest::UiList(std::string_view key) {

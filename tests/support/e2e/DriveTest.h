@@ -50,6 +50,8 @@ protected:
 
     /// Puts a file before the shipped assets: "Configs/LevelConfigs/level1.json".
     void ReplaceAsset(std::string_view path, std::string_view content);
+    /// Puts a level, written as in assets/levels, in place of the shipped one.
+    void ReplaceLevel(int level, std::string_view source);
 
     LogCapture log;
     DriveOptions options;
