@@ -5,9 +5,19 @@
 #include "app/CreateSystems.h"
 #include "app/InitialScreen.h"
 #include "app/map/MapScreen.h"
+#include "player/ChallengeController.h"
 #include "popups/level/LevelPopups.h"
 #include "popups/level/MissionInfoPopup.h"
 #include "popups/level/WonAnimationPopup.h"
+#include "popups/profile/ProfilePopupDisconnected.h"
+#include "popups/profile/SettingsPopup.h"
+#include "popups/rewards/ChallengePopup.h"
+#include "popups/rewards/ChallengeRewardPopup.h"
+#include "popups/rewards/ChestPopup.h"
+#include "popups/rewards/DailyBonusPopup.h"
+#include "popups/rewards/IntroLayoutPopup.h"
+#include "popups/rewards/LockerPopup.h"
+#include "popups/rewards/ScrollsPopup.h"
 #include "popups/sheets/AdSheet.h"
 #include "popups/sheets/StoreSheet.h"
 #include "popups/shops/BoosterShopPopup.h"
@@ -44,8 +54,47 @@ struct Factories {
     const AdSheetFactory adSheet{app.popups, "AdSheet"};
 
     // ---- Chests, daily bonus and challenges
+    const ChallengeRewardLevelsPopupFactory levelChestReward{
+        app.popups, "ChallengeRewardLevelsPopup", {ChestKind::Level, app.player, app.random}};
+    const ChallengeRewardBucketsPopupFactory bucketsChestReward{
+        app.popups, "ChallengeRewardBucketsPopup", {ChestKind::Buckets, app.player, app.random}};
+    const LevelChestPopupFactory levelChest{
+        app.popups, "LevelChestPopup", {ChestKind::Level, app.player, levelChestReward}};
+    const BucketsChestPopupFactory bucketsChest{
+        app.popups, "BucketsChestPopup", {ChestKind::Buckets, app.player, bucketsChestReward}};
+    const DailyBonusPopupFactory dailyBonus{
+        app.popups, "DailyBonusPopup", {app.player, app.random, coinPurchase}};
+    // Nothing in the game opens the rest of these.
+    ChallengeController challenges{app.player};
+    const ChallengePopupFactory challenge{
+        app.popups, "ChallengePopup", {app.player, challenges, app.configs.EraConfigs, app.dialogs}};
+    const ChallengeRewardPopupFactory challengeReward{
+        app.popups, "ChallengeRewardPopup", {app.player, challenges, app.random}};
+    const ScrollsPopupFactory scrolls{
+        app.popups, "ScrollsPopup", {app.player, app.configs.EraConfigs, app.dialogs}};
+    const LockerPopupFactory locker{app.popups, "LockerPopup", {app.player, coinPurchase, app.dialogs}};
+    const IntroLayoutPopupFactory introLayout{app.popups, "IntroLayoutPopup"};
 
     // ---- Profile and settings
+    const ConnectPlayerPopupFactory connectPlayer{app.popups, "ConnectPlayerPopup", {app.fb}};
+    const SocialConnection::Services social{app.fb, app.notifications, app.navigation, app.dialogs,
+                                            connectPlayer};
+    const SettingsPopupFactory settings{app.popups, "SettingsPopup", {app.device, app.settings, social}};
+    const EditNamePopupFactory editName{app.popups, "EditNamePopup", {app.player, app.network, app.dialogs}};
+    const ChooseAvatarPopupFactory chooseAvatar{
+        app.popups, "ChooseAvatarPopup", {app.player, app.configs.Items.OfflineAvatars}};
+    const ProfilePopupConnected::Services profileServices{
+        .player = app.player,
+        .fb = app.fb,
+        .avatars = app.configs.Items.OfflineAvatars,
+        .chooseAvatar = chooseAvatar,
+        .editName = editName,
+        .showFriendsPopup = [](LevelMap&) {},
+    };
+    const ProfilePopupFactory profile{app.popups, profileServices,
+                                      [this] { app.notifications.AskNotificationPermission(); }};
+    const ProfilePopupDisconnectedFactory profileDisconnected{
+        app.popups, "ProfilePopupDisconnected", {profileServices, social, profile}};
 
     // ---- The level and its popups
     Contexts contexts;
@@ -87,8 +136,7 @@ struct Factories {
             .fbController = app.fb,
             .pushReceived = app.notifications.ReceivedPushNotification,
             .analytics = app.analytics,
-            .loginRoad =
-                {app.player, app.network, app.fb, app.notifications, app.navigation, app.dialogs, {}},
+            .loginRoad = {app.player, app.network, app.fb, app.dialogs, social},
             .returnRoad = {app.player, app.navigation, newBooster, levelReward, eraScroll},
             .missionInfoPopupFactory = missionInfo,
 
@@ -99,6 +147,11 @@ struct Factories {
             .livesOfferPopupFactory = livesOffer,
 
             // Chests, daily bonus, profile and settings
+            .levelChestPopupFactory = levelChest,
+            .bucketsChestPopupFactory = bucketsChest,
+            .dailyBonusPopupFactory = dailyBonus,
+            .profilePopupFactory = profile,
+            .settingsPopupFactory = settings,
 
             // Versus games and friends
         }};

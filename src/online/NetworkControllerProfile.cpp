@@ -45,8 +45,8 @@ void NetworkController::UpdateUserInfo(UserInfo& userInfo, ResponseCallback upda
 void NetworkController::UpdateUserInfo(UserInfo& userInfo, ResponseCallback updateUserResponse,
                                        const std::string& newUserName, ErrorCallback onError) {
     const auto rename = [newUserName](UpdateUserData& body) { body.username = newUserName; };
-    Push("UpdateUserInfo", PreparePush(userInfo.user, rename), std::move(updateUserResponse),
-         std::move(onError));
+    // Under a name of its own: the player waits for the answer, so no ordinary push may supersede it.
+    Push("Rename", PreparePush(userInfo.user, rename), std::move(updateUserResponse), std::move(onError));
 }
 
 void NetworkController::CheckFbid(Callback<bool, int, const std::string&> response, ErrorCallback onError) {

@@ -68,8 +68,27 @@ constexpr Sample Samples[] = {
     {"LivesOfferPopup", [](Stage s) { s.Show(s.factories.livesOffer.Create()); }},
 
     // ---- Chests, daily bonus and challenges
+    {"LevelChestPopup", [](Stage s) { s.Show(s.factories.levelChest.Create(s.map)); }},
+    {"BucketsChestPopup", [](Stage s) { s.Show(s.factories.bucketsChest.Create(s.map)); }},
+    {"ChallengeRewardLevelsPopup", [](Stage s) { s.Show(s.factories.levelChestReward.Create()); }},
+    {"ChallengeRewardBucketsPopup", [](Stage s) { s.Show(s.factories.bucketsChestReward.Create()); }},
+    {"DailyBonusPopup", [](Stage s) { s.ShowOverlay(s.factories.dailyBonus.Create()); }},
+    {"ChallengePopup", [](Stage s) { s.Show(s.factories.challenge.Create()); }},
+    {"ChallengeRewardPopup", [](Stage s) { s.Show(s.factories.challengeReward.Create()); }},
+    {"ScrollsPopup", [](Stage s) { s.Show(s.factories.scrolls.Create()); }},
+    {"LockerPopup", [](Stage s) { s.Show(s.factories.locker.Create(2, 100, 40)); }},
+    {"IntroLayoutPopup", [](Stage s) { s.ShowOverlay(s.factories.introLayout.Create(1, true)); }},
 
     // ---- Profile and settings
+    {"SettingsPopup", [](Stage s) { s.Show(s.factories.settings.Create()); }},
+    {"ProfilePopupConnected", [](Stage s) { s.Show(s.factories.profile.Create(s.map)); }},
+    {"ProfilePopupDisconnected", [](Stage s) { s.Show(s.factories.profileDisconnected.Create(s.map)); }},
+    {"EditNamePopup", [](Stage s) { s.Show(s.factories.editName.Create()); }},
+    {"ChooseAvatarPopup", [](Stage s) { s.Show(s.factories.chooseAvatar.Create()); }},
+    {"ConnectPlayerPopup",
+     [](Stage s) {
+         s.ShowOverlay(s.factories.connectPlayer.Create("Heron", s.app.player.Name(), Callback<>()));
+     }},
 
     // ---- The level and its popups
     {"GameplayScreen", OpenLevel},

@@ -1,12 +1,9 @@
 #include "app/map/LoginRoad.h"
 
-#include "engine/Scene.h"
 #include "online/FBController.h"
 #include "online/NetworkController.h"
-#include "online/NotificationsController.h"
 #include "player/Player.h"
 #include "popups/dialogs/Dialogs.h"
-#include "ui/MenuNavigationController.h"
 
 namespace glintfall {
 
@@ -58,48 +55,11 @@ void LoginRoad::SetAnalyticsUserId() {
 }
 
 void LoginRoad::ConnectToFB() {
-    LoadingPopup& busy = _services.dialogs.ShowBusy();
-    busy.OnPopupShown.SubscribeOnce(*this, [this, &scheduler = busy.GetScene().GetScheduler()] {
-        scheduler.AtEndOfFrame(*this, [this] { FBLogin(); });
-    });
-}
-
-void LoginRoad::FBLogin() {
-    FBController& social = _services.fbController;
-    social.OnFBLoggedIn.Subscribe(_connecting, [this] {
-        FinishConnecting();
-        _services.notifications.RenewPushRegistration();
-    });
-    social.OnFBIdUnvailable.SubscribeOnce(
-        _connecting, [this](const auto& oldName, const auto& newName) { FbIdUnavailable(oldName, newName); });
-    social.OnFBLoggedCancel.Subscribe(_connecting, [this] { FinishConnecting(); });
-    social.OnFBLoggedError.Subscribe(_connecting, [this] { ConnectFBError(); });
-    social.FBLogin();
-}
-
-void LoginRoad::ConnectFBError() {
-    _services.navigation.HideOverlay();
-    _services.dialogs.ShowError().OnSubmitAction.Subscribe(*this, [this] { FinishConnecting(); });
-}
-
-void LoginRoad::FbIdUnavailable(const std::string& oldUserName, const std::string& newUserName) {
-    const Callback<> logOut = {*this, [this] {
-                                   EndConnecting();
-                                   _services.fbController.FBLogout();
-                                   AnnounceReady();
-                               }};
-    _services.navigation.ShowOverlay(_services.createConflictPopup(oldUserName, newUserName, logOut));
-}
-
-void LoginRoad::EndConnecting() {
-    _connecting.Cancel();
-    RefreshSocialData();
-    _services.navigation.HideOverlay();
-}
-
-void LoginRoad::FinishConnecting() {
-    EndConnecting();
-    AnnounceReady();
+    const auto onEnd = [this](bool /*connected*/) {
+        RefreshSocialData();
+        AnnounceReady();
+    };
+    _social.Connect({*this, onEnd});
 }
 
 void LoginRoad::RefreshSocialData() {

@@ -1,20 +1,13 @@
 // Brings the player online when the map first opens: the game server's account, and if asked the social one.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "base/Event.h"
+#include "popups/profile/SocialConnection.h"
 
 namespace glintfall {
 
-class Dialogs;
-class FBController;
-class MenuNavigationController;
 class NetworkController;
-class NotificationsController;
 class Player;
-class Popup;
 
 /// Whatever fails, the map goes on with the local profile.
 class LoginRoad : public Owner {
@@ -23,14 +16,11 @@ public:
         Player& player;
         NetworkController& networkController;
         FBController& fbController;
-        NotificationsController& notifications;
-        MenuNavigationController& navigation;
         const Dialogs& dialogs;
-        /// Makes the popup that asks which of two accounts, by their names, is to be kept.
-        std::function<Popup&(const std::string&, const std::string&, Callback<> onClose)> createConflictPopup;
+        const SocialConnection::Services& social;
     };
 
-    explicit LoginRoad(Services services) : _services(std::move(services)) {}
+    explicit LoginRoad(const Services& services) : _services(services) {}
 
     void Start(bool connectToFB);
 
@@ -45,17 +35,12 @@ private:
     void SetAnalyticsUserId();
 
     void ConnectToFB();
-    void FBLogin();
-    void ConnectFBError();
-    void FbIdUnavailable(const std::string& oldUserName, const std::string& newUserName);
-    void EndConnecting();
-    void FinishConnecting();
     void RefreshSocialData();
     void AnnounceReady();
 
     const Services _services;
     Scope _login;
-    Scope _connecting;
+    SocialConnection _social{_services.social};
     bool _announcedReady = false;
 };
 

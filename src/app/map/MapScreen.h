@@ -15,12 +15,16 @@
 namespace glintfall {
 
 class Analytics;
+class ChestPopup;
 class CoinsShopPopup;
+class DailyBonusPopup;
 class LivesOfferPopup;
 class LivesShopPopup;
 class MissionInfoPopupFactory;
+class ProfilePopupFactory;
 class Resources;
 class SalePopup;
+class SettingsPopup;
 
 class MapScreen final : public Popup, public LevelMap {
 public:
@@ -48,6 +52,11 @@ public:
         const PopupFactory<LivesOfferPopup>& livesOfferPopupFactory;
 
         // Chests, daily bonus, profile and settings
+        const PopupFactory<ChestPopup>& levelChestPopupFactory;
+        const PopupFactory<ChestPopup>& bucketsChestPopupFactory;
+        const PopupFactory<DailyBonusPopup>& dailyBonusPopupFactory;
+        const ProfilePopupFactory& profilePopupFactory;
+        const PopupFactory<SettingsPopup>& settingsPopupFactory;
 
         // Versus games and friends
     };

@@ -5,6 +5,10 @@
 #include "engine/Scene.h"
 #include "player/Player.h"
 #include "popups/dialogs/Dialogs.h"
+#include "popups/profile/ProfilePopupConnected.h"
+#include "popups/profile/SettingsPopup.h"
+#include "popups/rewards/ChestPopup.h"
+#include "popups/rewards/DailyBonusPopup.h"
 #include "popups/shops/CoinsShopPopup.h"
 #include "popups/shops/LivesOfferPopup.h"
 #include "popups/shops/LivesShopPopup.h"
@@ -92,20 +96,29 @@ void MapScreen::SaleShopCounter() {
 // ---- Chests, daily bonus, profile and settings
 
 void MapScreen::ShowBucketsChestPopUp() {
+    Navigation().ShowPopup(_services.bucketsChestPopupFactory.Create(*this), true);
     _chests.Buckets().StopParticles();
 }
 
 void MapScreen::ShowLevelChestPopup() {
+    Navigation().ShowPopup(_services.levelChestPopupFactory.Create(*this), true);
     _chests.Level().StopParticles();
 }
 
 void MapScreen::ShowDailyBonusPopup() {
+    Navigation().ShowOverlay(_services.dailyBonusPopupFactory.Create());
     _chests.StopParticles();
 }
 
-void MapScreen::ShowProfilePopup() {}
+void MapScreen::ShowProfilePopup() {
+    ProfilePopupConnected& popup = _services.profilePopupFactory.Create(*this);
+    RecheckBadgesAfter(popup);
+    Open(popup);
+}
 
-void MapScreen::ShowSettingsPopup() {}
+void MapScreen::ShowSettingsPopup() {
+    Open(_services.settingsPopupFactory.Create());
+}
 
 // ---- Versus games and friends
 

@@ -1,0 +1,25 @@
+#include "popups/profile/ProfilePopupDisconnected.h"
+
+#include "ui/MenuNavigationController.h"
+
+namespace glintfall {
+
+ProfilePopupDisconnected::ProfilePopupDisconnected(Node& node, const Services& services)
+    : ProfilePopupConnected(node, services.profile),
+      _connectedProfile(services.connectedProfile),
+      _social(services.social) {
+    OnPopupShown.SubscribeOnce(*this, [this] { OnClick(_connectButton, [this] { Connect(); }); });
+}
+
+void ProfilePopupDisconnected::Connect() {
+    const auto onEnd = [this](bool connected) {
+        GetNode().SetInteractable(true);
+        if (connected && Navigation().GetCurrentPopup() == this) {
+            Navigation().HidePopupAndOpen(_connectedProfile.Create(MapScreen()), false);
+        }
+    };
+    GetNode().SetInteractable(false);
+    _social.Connect({*this, onEnd});
+}
+
+}  // namespace glintfall
