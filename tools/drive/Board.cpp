@@ -98,6 +98,11 @@ JsonValue ResultOfLevel(HeadlessGame& game) {
 }
 
 void DragChain(HeadlessGame& game, const std::vector<IntVector2>& cells) {
+    Drag(game, cells);
+    game.RunFrames(1);
+}
+
+void Drag(HeadlessGame& game, const std::vector<IntVector2>& cells) {
     // All are looked up first, so that a bad cell does not leave the finger down.
     std::vector<Vec2> pixels;
     for (const IntVector2 cell : cells) {
@@ -113,7 +118,6 @@ void DragChain(HeadlessGame& game, const std::vector<IntVector2>& cells) {
         game.RunFrames(1);
     }
     game.GetScene().PointerUp(pixels.back());
-    game.RunFrames(1);
 }
 
 void Settle(HeadlessGame& game) {

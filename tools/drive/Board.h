@@ -16,6 +16,8 @@ JsonValue ResultOfLevel(HeadlessGame& game);
 
 /// Presses on the first cell, drags through the others and lifts, a frame each.
 void DragChain(HeadlessGame& game, const std::vector<IntVector2>& cells);
+/// The same, but the frame that sees the lift is left to the caller.
+void Drag(HeadlessGame& game, const std::vector<IntVector2>& cells);
 /// Runs until the board takes a touch again or the level has a result.
 void Settle(HeadlessGame& game);
 /// Stops early at a result.
