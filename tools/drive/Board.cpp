@@ -63,15 +63,15 @@ std::vector<GameEntity> LiveEntities(const GameContext& game) {
     return entities;
 }
 
-Vec2 PixelOf(HeadlessGame& game, IntVector2 cell) {
+}  // namespace
+
+Vec2 PixelOfCell(HeadlessGame& game, IntVector2 cell) {
     const Node* const node = LevelOnScreen(game).BoardView().GetGridCell(cell);
     if (!node) {
         throw DriveError(fmt::format("the board has no cell {},{}", cell.x, cell.y));
     }
     return game.GetScene().ToScreen(node->WorldPosition());
 }
-
-}  // namespace
 
 void DescribeBoard(HeadlessGame& game, JsonObject& answer) {
     const Contexts& contexts = LevelOnScreen(game).GetContexts();
@@ -106,7 +106,7 @@ void Drag(HeadlessGame& game, const std::vector<IntVector2>& cells) {
     // All are looked up first, so that a bad cell does not leave the finger down.
     std::vector<Vec2> pixels;
     for (const IntVector2 cell : cells) {
-        pixels.push_back(PixelOf(game, cell));
+        pixels.push_back(PixelOfCell(game, cell));
     }
     if (pixels.empty()) {
         throw DriveError("a chain needs a cell");

@@ -14,6 +14,7 @@ void DescribeBoard(HeadlessGame& game, JsonObject& answer);
 /// The name of the level's result, or null.
 JsonValue ResultOfLevel(HeadlessGame& game);
 
+Vec2 PixelOfCell(HeadlessGame& game, IntVector2 cell);
 /// Presses on the first cell, drags through the others and lifts, a frame each.
 void DragChain(HeadlessGame& game, const std::vector<IntVector2>& cells);
 /// The same, but the frame that sees the lift is left to the caller.

@@ -1,0 +1,37 @@
+// Another program, started without a shell, with pipes to its standard input and output.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace glintfall {
+
+class ChildProcess {
+public:
+    /// `environment` holds further "NAME=value" entries. Throws if the program cannot be started.
+    explicit ChildProcess(std::vector<std::string> arguments, std::vector<std::string> environment = {});
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess() { Stop(); }
+
+    /// The path of one of the programs built beside the tests.
+    static std::string Built(std::string_view program);
+
+    void WriteLine(const std::string& line);
+    /// Without the line's end; empty once the program has closed its output.
+    std::string ReadLine();
+
+    /// Closes its input and waits. The exit status, or 128 plus the signal that ended it.
+    int Wait();
+    /// The same after asking it to end.
+    int Stop();
+
+private:
+    int _pid = 0;
+    int _status = 0;
+    std::FILE* _input = nullptr;
+    std::FILE* _output = nullptr;
+};
+
+}  // namespace glintfall

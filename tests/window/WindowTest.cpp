@@ -1,0 +1,231 @@
+// The real program in a real window, worked with xdotool. A headless game of the same size rehearses each
+// step, and so tells where to press and what the window should come to look like. This alone runs in real
+// time.
+#include <chrono>
+#include <map>
+#include <thread>
+
+#include "base/Text.h"
+#include "drive/Board.h"
+#include "drive/Screen.h"
+#include "platform/SdlRenderer.h"
+#include "support/e2e/DriveTest.h"
+#include "support/window/Desktop.h"
+
+namespace glintfall {
+namespace {
+
+using namespace std::chrono_literals;
+using Cell = std::pair<int, int>;
+/// 'r', 'y' or 'g' for each cell whose drop can be made out.
+using Drops = std::map<Cell, char>;
+
+/// Extends `chain` in every way, up to a length that is plenty, and keeps the longest in `best`.
+void Extend(const Drops& drops, std::vector<Cell> chain, std::vector<Cell>& best) {
+    constexpr size_t Plenty = 7;
+    if (chain.size() > best.size()) {
+        best = chain;
+    }
+    for (const auto& [cell, color] : drops) {
+        const Cell last = chain.back();
+        if (best.size() < Plenty && color == drops.at(last) && std::abs(cell.first - last.first) <= 1 &&
+            std::abs(cell.second - last.second) <= 1 && std::ranges::count(chain, cell) == 0) {
+            chain.push_back(cell);
+            Extend(drops, chain, best);
+            chain.pop_back();
+        }
+    }
+}
+
+/// A long chain of the first of `colors` that has one.
+std::vector<Cell> FindChain(const Drops& drops, std::string_view colors) {
+    for (const char wanted : colors) {
+        std::vector<Cell> best;
+        for (const auto& [cell, color] : drops) {
+            if (color == wanted) {
+                Extend(drops, {cell}, best);
+            }
+        }
+        if (best.size() >= 3) {
+            return best;
+        }
+    }
+    return {};
+}
+
+class Window : public DriveTest {
+protected:
+    static constexpr int Width = 800;
+    static constexpr int Height = 740;
+
+    void SetUp() override {
+        const std::string id(Trim(desktop.Do("search --sync --onlyvisible --name Glintfall")));
+        const std::string geometry = desktop.Do("getwindowgeometry --shell " + id);
+        const std::vector<std::string_view> words = Split(geometry, "=\n");
+        const auto field = [&](std::string_view name) {
+            return *ParseInt(*(std::ranges::find(words, name) + 1));
+        };
+        EXPECT_LE(field("HEIGHT"), Desktop::Height);
+        EXPECT_LT(field("WIDTH"), field("HEIGHT"));
+
+        desktop.Do(
+            fmt::format("windowmove {0} 0 0 windowsize {0} {1} {2} windowfocus {0}", id, Width, Height));
+        options.size = fmt::format("{}x{}", Width, Height);
+    }
+
+    static bool Eventually(const std::function<bool()>& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + 120s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
+    }
+
+    /// Whether nearly all of that area, in pixels, looks in the window as it does in the rehearsal.
+    bool Resembles(const SdlRenderer& rehearsal, Rect area) const {
+        constexpr int Samples = 30;
+        int alike = 0;
+        for (int i = 0; i < Samples * Samples; ++i) {
+            const int row = i / Samples;
+            const Vec2 at = area.At(Vec2{static_cast<float>(i % Samples), static_cast<float>(row)} / Samples);
+            const Color a = rehearsal.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+            const Color b = desktop.PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+            alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.25f;
+        }
+        return alike > Samples * Samples * 9 / 10;
+    }
+
+    /// Waits until the window has caught up with the rehearsal, in the portrait area and in `detail`.
+    void AwaitLook(std::string_view what, std::optional<Rect> detail = {}) {
+        const SdlRenderer& rehearsal = Game().Render();
+        const Rect portrait = Rect::Around(Vec2{Width, Height} / 2, {Height / 2.f, Height});
+        int timesAlike = 0;  // a popup wires its buttons only a moment after it looks to be at rest
+        const auto caughtUp = [&] {
+            desktop.Look();
+            const bool alike =
+                Resembles(rehearsal, portrait) && Resembles(rehearsal, detail.value_or(portrait));
+            timesAlike = alike ? timesAlike + 1 : 0;
+            return timesAlike == 10;
+        };
+        if (!Eventually(caughtUp)) {
+            throw std::runtime_error(fmt::format("the window never showed {}", what));
+        }
+    }
+
+    void Click(std::string_view name) {
+        Run("wait 3");
+        const std::vector<Button*> controls = ReadyControls(Game().GetScene());
+        const auto found = std::ranges::find(controls, name, &Node::Name);
+        ASSERT_NE(found, controls.end()) << name;
+        const Vec2 pixel = Game().GetScene().ToScreen((*found)->WorldRect().Center());
+        const Vec2 besideCaption = Game().GetScene().ToScreen((*found)->WorldRect().At({0.2f, 0.5f}));
+        AwaitLook(name, Rect::Around(besideCaption, {4, 4}));
+        desktop.Do(fmt::format("mousemove {:.0f} {:.0f} click 1", pixel.x, pixel.y));
+        Tap(Game(), **found);
+    }
+
+    void PressEscapeOn(std::string_view className) {
+        Run(fmt::format("until {}; wait 1", className));
+        AwaitLook(className);
+        desktop.Do("key Escape");
+        Run("back");
+    }
+
+    void Drag(const std::vector<Cell>& chain) {
+        std::string command;
+        for (const auto& [x, y] : chain) {
+            const Vec2 pixel = PixelOfCell(Game(), {x, y});
+            command += fmt::format("mousemove {:.0f} {:.0f} {} sleep 0.03 ", pixel.x, pixel.y,
+                                   command.empty() ? "mousedown 1" : "");
+        }
+        desktop.Do(command + "mouseup 1");
+    }
+
+    /// The colour that most of the bright pixels around the cell's middle have.
+    char DropAt(Cell cell) {
+        const Vec2 middle = PixelOfCell(Game(), {cell.first, cell.second});
+        std::string votes;
+        for (int dy = -8; dy <= 8; ++dy) {
+            const Color c = desktop.PixelAt(static_cast<int>(middle.x), static_cast<int>(middle.y) + dy);
+            if (std::max(c.r, c.g) > c.b + 0.25f) {
+                votes += c.g > c.r ? 'g' : c.g < 0.55f * c.r ? 'r' : 'y';
+            }
+        }
+        std::ranges::sort(votes);
+        return votes.size() < 4 ? '?' : votes[votes.size() / 2];
+    }
+
+    Drops ReadDropsAtRest(const std::vector<Cell>& fields) {
+        Drops drops;
+        Eventually([&] {
+            std::this_thread::sleep_for(500ms);
+            desktop.Look();
+            Drops now;
+            for (const Cell& cell : fields) {
+                now[cell] = DropAt(cell);
+            }
+            return std::exchange(drops, now) == now;
+        });
+        return drops;
+    }
+
+    bool LevelIsComplete() const {
+        return ReadFile(data.Path() / "analytics.jsonl").value_or("").find("Complete") != std::string::npos;
+    }
+
+    TemporaryFolder data;
+    Desktop desktop;
+    ChildProcess program{{ChildProcess::Built("glintfall"), "--data-dir", data.Path(), "--lang", "en"},
+                         {desktop.DisplayEntry(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}};
+};
+
+TEST_F(Window, DialogsStackAndCloseAndTheBackKeyOnTheMapQuits) {
+    Click("startButton");
+    PressEscapeOn("MissionInfoPopup");
+    Click("livesShopButton");
+    Click("refillAllButton");
+    Run("until GeneralMessagePopup");
+    Click("okayButton");
+    PressEscapeOn("LivesShopPopup");
+    PressEscapeOn("MapScreen");
+    EXPECT_EQ(program.Wait(), 0);
+}
+
+TEST_F(Window, ANewPlayerWinsTheFirstLevelAndKeepsTheProgress) {
+    Click("startButton");
+    Click("startMissionButton");
+    Run("until GameplayScreen; settle; wait 0.3");
+    AwaitLook("the tutorial");
+
+    std::vector<Cell> fields;
+    for (const Json& entity : Run("board")["entities"].Items()) {
+        if (entity["layer"].AsString() == "Field") {
+            fields.emplace_back(entity["x"].AsInt(), entity["y"].AsInt());
+        }
+    }
+    // The tutorial's two chains; then the goals are red and yellow, taken in turn.
+    Drag({{1, 1}, {2, 1}, {3, 1}});
+    ReadDropsAtRest(fields);
+    Drag({{0, 3}, {1, 4}, {2, 3}, {3, 4}});
+    for (int turn = 0; turn < 60; ++turn) {
+        const Drops drops = ReadDropsAtRest(fields);
+        if (LevelIsComplete()) {
+            break;
+        }
+        if (const std::vector<Cell> chain = FindChain(drops, turn % 2 == 0 ? "ryg" : "yrg"); !chain.empty()) {
+            Drag(chain);
+        }
+    }
+    ASSERT_EQ(program.Stop(), 0);
+
+    Quit();
+    options.dataFolder = data.Path();
+    EXPECT_EQ(GetPlayer().CurrentLevel(), 2);
+    EXPECT_EQ(GetPlayer().Lives(), 5);
+}
+
+}  // namespace
+}  // namespace glintfall
