@@ -46,6 +46,19 @@ private:
     Bot _bot;
 };
 
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(benchmark::State& state, const std::string& unit, std::vector<double> values) {
+    std::ranges::sort(values);
+    state.counters["median_" + unit] = values[values.size() / 2];
+    state.counters["p99_" + unit] = values[values.size() * 99 / 100];
+    state.counters["worst_" + unit] = values.back();
+}
+
 void LevelFrames(benchmark::State& state) {
     Log::Redirect([](Log::Level, std::string_view) {});
     std::vector<double> milliseconds;
@@ -53,29 +66,30 @@ void LevelFrames(benchmark::State& state) {
     uint64_t seed = 0;
     for (auto _ : state) {
         PlayedLevel(++seed).Play([&](HeadlessGame& game) {
-            const auto start = std::chrono::steady_clock::now();
-            game.RunFrames(1);
-            game.GetScene().Draw(list);
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            milliseconds.push_back(took.count());
+            milliseconds.push_back(MillisecondsOf([&] {
+                game.RunFrames(1);
+                game.GetScene().Draw(list);
+            }));
         });
     }
-    std::ranges::sort(milliseconds);
-    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-    state.counters["worst_ms"] = milliseconds.back();
+    Report(state, "ms", milliseconds);
 }
 BENCHMARK(LevelFrames)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void LevelTextureSwitches(benchmark::State& state) {
-    int most = 0;
+void LevelDrawing(benchmark::State& state) {
+    std::vector<double> milliseconds;
+    std::vector<double> switches;
     for (auto _ : state) {
-        PlayedLevel(1).Play(
-            [&](HeadlessGame& game) { most = std::max(most, game.Render().Stats().textureSwitches); });
+        PlayedLevel(1).Play([&](HeadlessGame& game) {
+            game.RunFrames(1);
+            milliseconds.push_back(
+                MillisecondsOf([&] { switches.push_back(game.Render().Stats().textureSwitches); }));
+        });
     }
-    state.counters["most_switches"] = most;
+    Report(state, "ms", milliseconds);
+    Report(state, "switches", switches);
 }
-BENCHMARK(LevelTextureSwitches)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelDrawing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace glintfall
