@@ -349,6 +349,13 @@ TEST_F(Level, APointsGoalShowsTheScoreAgainstItsTarget) {
     EXPECT_EQ(TextOf("pointsCountText"), "75/5000");
 }
 
+TEST_F(Level, TheBoardHasSettledOnlyOnceTheRainbowStainHasArrived) {
+    Design(3, "moves 9\ngoals bubble 900\nstars 6000", "? ? ? ?\n? ? ? ?\n? ? ? ?\n? ? ? ?\n");
+    Enter();
+    Run("bot 6");
+    EXPECT_EQ(Counter(), "3");
+}
+
 // ---- Versus
 
 struct VersusLevel : Level {

@@ -41,7 +41,9 @@ void GameplayScreen::Init(LevelStart start) {
 }
 
 bool GameplayScreen::TakesTouch() const {
-    return _startItemsPlaced && !_state.isShuffle() && !IsBoardBusy(_services.contexts);
+    // The rainbow stain sets off only when the move has ended.
+    const bool nothingMoves = _services.contexts.game.GetGroup(GameMatcher::TargetPosition).IsEmpty();
+    return _startItemsPlaced && nothingMoves && !_state.isShuffle() && !IsBoardBusy(_services.contexts);
 }
 
 void GameplayScreen::OnBackKey() {
