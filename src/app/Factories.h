@@ -28,6 +28,10 @@
 #include "popups/shops/SalePopup.h"
 #include "popups/shops/StorePurchase.h"
 #include "popups/shops/WelcomeOfferPopup.h"
+#include "versus/friends/FriendOnMapInfoPopup.h"
+#include "versus/friends/FriendsPopup.h"
+#include "versus/friends/LivesGesturePopup.h"
+#include "versus/ranking/RankingListPopup.h"
 
 namespace glintfall {
 
@@ -48,7 +52,9 @@ struct Factories {
     const LevelStartBoosterShopPopupFactory levelStartBoosterShop{
         app.popups, "LevelStartBoosterShopPopup", {app.player, coinPurchase}};
     const LivesShopPopupFactory livesShop{
-        app.popups, "LivesShopPopup", {app.player, app.ads, coinPurchase, app.dialogs, livesShop, [] {}}};
+        app.popups, "LivesShopPopup", {app.player, app.ads, coinPurchase, app.dialogs, livesShop, [this] {
+                                           app.navigation.ShowPopup(askForLives.Create(), true);
+                                       }}};
     const LivesOfferPopupFactory livesOffer{app.popups, "LivesOfferPopup", {app.player, coinPurchase}};
     const StoreSheetFactory storeSheet{app.popups, "StoreSheet"};
     const AdSheetFactory adSheet{app.popups, "AdSheet"};
@@ -116,8 +122,26 @@ struct Factories {
         {app.player, gameplayScreen, levelStartBoosterShop, livesShop, campaign}};
 
     // ---- Friends, search and ranking
+    const PictureSources pictures{app.configs.Items.OfflineAvatars, app.fb};
+    const FriendInvitation::Services invitation{app.dialogs, app.terms, app.network, app.player};
+    const FriendRequestPopupFactory friendRequest{app.popups, "FriendRequestPopup", pictures};
+    const FriendInfoPopupFactory friendInfo{app.popups, "FriendInfoPopup", pictures};
+    const SearchFriendsPopupFactory searchFriends{app.popups, "SearchFriendsPopup", {invitation, pictures}};
+    const FriendsPopupFactory friends{
+        app.popups,
+        "FriendsPopup",
+        {app.dialogs, app.network, app.player, pictures, app.notifications.ReceivedPushNotification,
+         friendRequest, friendInfo, searchFriends, friendGames}};
+    const FriendRankPopupFactory friendRank{app.popups, "FriendRankPopup", {invitation, pictures}};
+    const RankingListPopupFactory rankingList{
+        app.popups, "RankingListPopup", {app.dialogs, app.network, app.player, pictures, friendRank}};
+    const AskForLivesPopupFactory askForLives{
+        app.popups, "AskForLivesPopup", {app.dialogs, "askForLifeButton"}};
+    const GiveLivesPopupFactory giveLives{app.popups, "GiveLivesPopup", {app.dialogs, "sendLivesButton"}};
+    const FriendOnMapInfoPopupFactory friendOnMapInfo{app.popups, "FriendOnMapInfoPopup", pictures};
 
     // ---- Versus games and their history
+    FriendGames friendGames;
 
     // ---- The map and the start screen
     const NewBoosterPopupFactory newBooster{app.popups, "NewBoosterPopup", {app.player}};
@@ -154,6 +178,8 @@ struct Factories {
             .settingsPopupFactory = settings,
 
             // Versus games and friends
+            .giveLivesPopupFactory = giveLives,
+            .friendOnMapInfoPopupFactory = friendOnMapInfo,
         }};
     const InitialScreenFactory initialScreen{app.popups, "InitialScreen", {mapScreen, app.fb, app.network}};
 };

@@ -133,6 +133,11 @@ Task Popup::WaitAndClose() {
     Close();
 }
 
+Task Popup::WaitForFront(std::function<void()> call) {
+    co_await Until([this] { return Navigation().Topmost() == this && IsAtRest(); });
+    call();
+}
+
 void Popup::Slide(TransitionState state, PopupPosition destination, Tween move, std::function<void()> onEnd) {
     _slide.Cancel();
     _transitionState = state;

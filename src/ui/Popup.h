@@ -100,8 +100,15 @@ protected:
     /// For an answer that comes later, when another popup may have opened over this one.
     void CloseWhenOnTop() { StartTask(WaitAndClose()); }
 
+    /// Calls at once or as soon as nothing covers the popup and it rests; never, once it is closing. For news
+    /// that must not break into whatever the player has opened meanwhile.
+    void WhenInFront(const Owner& scope, std::function<void()> call) {
+        StartTask(scope, WaitForFront(std::move(call)));
+    }
+
 private:
     Task WaitAndClose();
+    Task WaitForFront(std::function<void()> call);
     void Slide(TransitionState state, PopupPosition destination, Tween move, std::function<void()> onEnd);
     void AnnounceShown();
 

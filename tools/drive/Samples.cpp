@@ -41,6 +41,31 @@ struct Sample {
     void (*open)(Stage);
 };
 
+FriendData SampleFriend() {
+    return {.avatar = 4,
+            .id = 7,
+            .level = "Expert",
+            .score = 1340,
+            .topLevel = "Master",
+            .username = "Marigold",
+            .gamesWonCount = "86"};
+}
+
+/// The same player as one of the other records of a user.
+template <class User>
+User SampleUser() {
+    const FriendData sample = SampleFriend();
+    User user;
+    user.avatar = sample.avatar;
+    user.id = sample.id;
+    user.level = sample.level;
+    user.score = sample.score;
+    user.topLevel = sample.topLevel;
+    user.username = sample.username;
+    user.gamesWonCount = std::stoi(sample.gamesWonCount);
+    return user;
+}
+
 constexpr Sample Samples[] = {
     // ---- General dialogs
     {"GeneralMessagePopup", [](Stage s) { s.app.dialogs.ShowError(); }},
@@ -101,6 +126,17 @@ constexpr Sample Samples[] = {
     {"RatingPopup", [](Stage s) { s.Show(s.factories.rating.Create()); }},
 
     // ---- Friends, search and ranking
+    {"FriendsPopup", [](Stage s) { s.Show(s.factories.friends.Create(s.map)); }},
+    {"FriendRequestPopup",
+     [](Stage s) { s.Show(s.factories.friendRequest.Create(FriendRequestData{1, SampleUser<UserData>()})); }},
+    {"FriendInfoPopup", [](Stage s) { s.Show(s.factories.friendInfo.Create(SampleFriend(), std::nullopt)); }},
+    {"SearchFriendsPopup", [](Stage s) { s.Show(s.factories.searchFriends.Create()); }},
+    {"FriendRankPopup",
+     [](Stage s) { s.Show(s.factories.friendRank.Create(SampleUser<UserDataResponse>())); }},
+    {"RankingListPopup", [](Stage s) { s.Show(s.factories.rankingList.Create()); }},
+    {"AskForLivesPopup", [](Stage s) { s.Show(s.factories.askForLives.Create()); }},
+    {"GiveLivesPopup", [](Stage s) { s.Show(s.factories.giveLives.Create()); }},
+    {"FriendOnMapInfoPopup", [](Stage s) { s.Show(s.factories.friendOnMapInfo.Create(SampleFriend(), "")); }},
 
     // ---- Versus games and their history
 

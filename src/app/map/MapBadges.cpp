@@ -7,9 +7,8 @@ namespace glintfall {
 namespace {
 
 bool IsWaitingChallenge(const RandomOpponentGameData& game, const Player& player) {
-    constexpr int Finished = 3;
     const auto& friends = player.FriendsData();
-    return game.stateOpponent != Finished && game.opponentId == player.GetUserInfo().user.id && friends &&
+    return game.IsWaitingFor(player.GetUserInfo().user.id) && friends &&
            std::ranges::find(*friends, game.creatorId, &FriendData::id) != friends->end();
 }
 

@@ -18,6 +18,8 @@ class Analytics;
 class ChestPopup;
 class CoinsShopPopup;
 class DailyBonusPopup;
+class FriendOnMapInfoPopup;
+class LivesGesturePopup;
 class LivesOfferPopup;
 class LivesShopPopup;
 class MissionInfoPopupFactory;
@@ -59,6 +61,8 @@ public:
         const PopupFactory<SettingsPopup>& settingsPopupFactory;
 
         // Versus games and friends
+        const PopupFactory<LivesGesturePopup>& giveLivesPopupFactory;
+        const PopupFactory<FriendOnMapInfoPopup>& friendOnMapInfoPopupFactory;
     };
 
     MapScreen(Node& node, const Services& services);

@@ -14,6 +14,8 @@
 #include "popups/shops/LivesShopPopup.h"
 #include "popups/shops/SalePopup.h"
 #include "ui/MenuNavigationController.h"
+#include "versus/friends/FriendOnMapInfoPopup.h"
+#include "versus/friends/LivesGesturePopup.h"
 
 namespace glintfall {
 namespace {
@@ -124,12 +126,15 @@ void MapScreen::ShowSettingsPopup() {
 
 void MapScreen::ShowMultiplayerPopup() {}
 
-void MapScreen::ShowRequestPopup() {}
+void MapScreen::ShowRequestPopup() {
+    Navigation().ShowPopup(_services.giveLivesPopupFactory.Create(), true);
+}
 
-void MapScreen::ShowFriendInfoPopup(int friendId, const std::string& /*picture*/) {
+void MapScreen::ShowFriendInfoPopup(int friendId, const std::string& picture) {
     const auto found = std::ranges::find(_friends, friendId, &FriendData::id);
     if (_returnRoad.AllowLevelStart() && found != _friends.end()) {
         PlayClick();
+        Navigation().ShowPopup(_services.friendOnMapInfoPopupFactory.Create(*found, picture), true);
     }
 }
 

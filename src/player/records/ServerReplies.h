@@ -121,6 +121,12 @@ struct RandomOpponentGameData {
     int creatorId = 0;
     int scoreOpponent = 0;
     int scoreCreator = 0;
+
+    /// Whether that user is the opponent, and has yet to post a result.
+    bool IsWaitingFor(int userId) const {
+        constexpr int ResultPosted = 3;
+        return opponentId == userId && stateOpponent != ResultPosted;
+    }
 };
 
 }  // namespace glintfall

@@ -20,12 +20,28 @@ GeneralMessagePopup& Dialogs::CreateError(std::string_view errorKey) const {
     return message.Create(Term("oops"), translation.empty() ? Term("oops_try_again") : translation);
 }
 
+void Dialogs::ShowErrorAndClose(std::string_view errorKey) const {
+    GeneralMessagePopup& dialog = CreateError(errorKey);
+    dialog.OnSubmitAction.Subscribe(dialog, [this] { _context.navigation.HidePopup(false, true); });
+    _context.navigation.ShowPopup(dialog, false);
+}
+
 GeneralMessagePopup& Dialogs::ShowNotice(std::string_view term) const {
-    return Show(message.Create("Glintfall", Term(term)));
+    return Show(CreateNotice(term));
+}
+
+GeneralMessagePopup& Dialogs::CreateNotice(std::string_view term) const {
+    return message.Create("Glintfall", Term(term));
 }
 
 GeneralQuestionPopup& Dialogs::ShowQuestion(std::string_view term) const {
     return Show(question.Create(Term(term), Term("ok"), Term("cancel"), true));
+}
+
+void Dialogs::Confirm(std::string_view text, Callback<> onSubmit) const {
+    GeneralQuestionPopup& dialog = Show(question.Create(text, Term("ok"), Term("cancel"), false));
+    dialog.OnSubmitAction.Subscribe(std::move(onSubmit));
+    dialog.OnCancelAction.Subscribe(dialog, [this] { _context.navigation.TryShowPreviousPopupFromRight(); });
 }
 
 LoadingPopup& Dialogs::ShowBusy(std::string_view term) const {

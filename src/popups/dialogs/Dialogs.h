@@ -19,10 +19,16 @@ public:
     GeneralMessagePopup& ShowError(std::string_view errorKey = {}) const;
     /// The same dialog, for a caller that shows it in another way.
     GeneralMessagePopup& CreateError(std::string_view errorKey = {}) const;
+    /// For an error that the current popup cannot go on after: it stays in sight, and closes after the
+    /// dialog.
+    void ShowErrorAndClose(std::string_view errorKey) const;
     /// Under the game's name.
     GeneralMessagePopup& ShowNotice(std::string_view term) const;
+    GeneralMessagePopup& CreateNotice(std::string_view term) const;
     /// With "OK" and "Cancel".
     GeneralQuestionPopup& ShowQuestion(std::string_view term) const;
+    /// The same with a finished text. The current popup comes back only if the player cancels.
+    void Confirm(std::string_view text, Callback<> onSubmit) const;
 
     LoadingPopup& ShowBusy(std::string_view term = "just_a_sec") const;
     /// Leaves any other overlay where it is.
