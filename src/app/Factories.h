@@ -5,6 +5,7 @@
 #include "app/CreateSystems.h"
 #include "app/InitialScreen.h"
 #include "app/map/MapScreen.h"
+#include "app/map/legacy/LevelButtonsController.h"
 #include "player/ChallengeController.h"
 #include "popups/level/LevelPopups.h"
 #include "popups/level/MissionInfoPopup.h"
@@ -153,7 +154,6 @@ struct Factories {
         {
             .player = app.player,
             .random = app.random,
-            .resources = app.resources,
             .avatarConfig = app.configs.Items.OfflineAvatars,
             .dialogs = app.dialogs,
             .networkController = app.network,
@@ -182,6 +182,10 @@ struct Factories {
             .friendOnMapInfoPopupFactory = friendOnMapInfo,
         }};
     const InitialScreenFactory initialScreen{app.popups, "InitialScreen", {mapScreen, app.fb, app.network}};
+    const LevelButtonsControllerFactory levelButtons{
+        app.popups,
+        "LevelButtonsController",
+        {app.player, app.network, {app.configs.Items.OfflineAvatars, app.fb}, locker}};
 };
 
 }  // namespace glintfall

@@ -1,6 +1,8 @@
 #include "app/GameInstaller.h"
 
 #include "app/Factories.h"
+#include "engine/templates/TemplateLibrary.h"
+#include "ui/TemplateBehaviours.h"
 
 namespace glintfall {
 
@@ -8,6 +10,7 @@ GameInstaller::GameInstaller(Host host) : _app(std::make_unique<AppServices>(std
     _app->scene.Resized.Subscribe(*this, [this] { OnScreenResized(); });
     _app->scene.SetScreenSize(_app->host.screenSize);
     _app->navigation.QuitRequested.Subscribe(*this, [this] { _wantsToQuit = true; });
+    RegisterTemplateBehaviours(_app->scene.Templates(), _app->globals);
     InstallBindings();
     _app->ads.Init();
 }

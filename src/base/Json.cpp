@@ -191,6 +191,11 @@ std::string Json::Dump() const {
     return Access::ValueOf(*this).dump();
 }
 
+std::string Json::DumpIndented() const {
+    constexpr int Indent = 4;
+    return Access::ValueOf(*this).dump(Indent);
+}
+
 std::string Json::Place() const {
     std::string path;
     if (_document) {

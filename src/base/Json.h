@@ -58,6 +58,8 @@ public:
 
     /// The value as compact JSON text.
     std::string Dump() const;
+    /// The same for people to read.
+    std::string DumpIndented() const;
     /// "level3: mission[1].amount"
     std::string Place() const;
     /// Throws for a reason of the caller's, naming this place.

@@ -146,6 +146,8 @@ constexpr Sample Samples[] = {
     {"NewBoosterPopup", [](Stage s) { s.Show(s.factories.newBooster.Create()); }},
     {"LevelRewardPopup", [](Stage s) { s.Show(s.factories.levelReward.Create()); }},
     {"EraScrollPopup", [](Stage s) { s.Show(s.factories.eraScroll.Create(21)); }},
+    {"LevelButtonsController",
+     [](Stage s) { s.Show(s.factories.levelButtons.Create(s.map, Callback<const std::string&>())); }},
 };
 
 MapScreen* FindMap(HeadlessGame& game) {

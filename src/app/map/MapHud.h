@@ -18,12 +18,12 @@ public:
     void Start();
     /// For when the profile has been replaced as a whole, which raises none of the player's events.
     void ShowProfile();
-    void ShowAvatar();
     void InitBackground();
 
 private:
     void OnActivated() override { ShowDailyBonus(); }
 
+    void ShowAvatar();
     void ShowLevel();
     void ShowLives();
     void ShowCoins();

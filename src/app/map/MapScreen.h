@@ -24,7 +24,6 @@ class LivesOfferPopup;
 class LivesShopPopup;
 class MissionInfoPopupFactory;
 class ProfilePopupFactory;
-class Resources;
 class SalePopup;
 class SettingsPopup;
 
@@ -36,7 +35,6 @@ public:
     struct Services {
         Player& player;
         Random& random;
-        const Resources& resources;
         const AvatarConfig& avatarConfig;
         const Dialogs& dialogs;
         NetworkController& networkController;
