@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/BonusCount.h"
+#include "board/BonusPoints.h"
 #include "board/systems/ScoreSystems.h"
 #include "playtest/Bot.h"
 
@@ -21,11 +21,11 @@ float LeftOver(const CampaignLevel& level, const BotRun& run) {
 
 int Bonus(const CampaignLevel& level, float leftOver) {
     if (!level.IsTimed()) {
-        return static_cast<int>(leftOver) * BonusCount::PointsPerMove;
+        return static_cast<int>(leftOver) * BonusPoints::PointsPerMove;
     }
     int bonus = 0;
-    for (int step = 1; static_cast<float>(step) * BonusCount::SecondsPerStep <= leftOver; ++step) {
-        bonus += BonusCount::PointsOfSecondsStep(step);
+    for (int step = 1; static_cast<float>(step) * BonusPoints::SecondsPerStep <= leftOver; ++step) {
+        bonus += BonusPoints::PointsOfSecondsStep(step);
     }
     return bonus;
 }

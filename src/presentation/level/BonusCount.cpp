@@ -1,16 +1,10 @@
 #include "presentation/level/BonusCount.h"
 
-#include <algorithm>
+#include "board/BonusPoints.h"
 
 namespace glintfall {
-namespace {
 
-constexpr int PointsPerMove = 1000;
-constexpr float SecondsPerStep = 2;
-/// The last entry also holds for every later step.
-constexpr int PointsOfSecondsSteps[] = {150, 150, 150, 280, 0, 320, 320, 0, 380};
-
-}  // namespace
+using namespace BonusPoints;
 
 int BonusCount::PointsToCome() const {
     int points = 0;
@@ -43,8 +37,7 @@ int BonusCount::StepsLeft() const {
 }
 
 int BonusCount::PointsOfStep(int index) const {
-    constexpr int LastEntry = std::size(PointsOfSecondsSteps) - 1;
-    return _state.hasMaxMoves() ? PointsPerMove : PointsOfSecondsSteps[std::min(index, LastEntry)];
+    return _state.hasMaxMoves() ? PointsPerMove : PointsOfSecondsStep(index + 1);
 }
 
 }  // namespace glintfall

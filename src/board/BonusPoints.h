@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace glintfall::BonusCount {
+namespace glintfall::BonusPoints {
 
 inline constexpr int PointsPerMove = 1000;
 
@@ -17,4 +17,4 @@ constexpr int PointsOfSecondsStep(int step) {
     return Points[std::min(step, static_cast<int>(std::size(Points))) - 1];
 }
 
-}  // namespace glintfall::BonusCount
+}  // namespace glintfall::BonusPoints
