@@ -1,9 +1,7 @@
 // The whole game's frame while the playtest bot plays a full board: systems, tweens, layout and draw list.
-#include <algorithm>
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
+#include "FrameTimes.h"
 #include "app/AppServices.h"
 #include "base/Log.h"
 #include "drive/Board.h"
@@ -45,19 +43,6 @@ private:
     HeadlessGame _game;
     Bot _bot;
 };
-
-double MillisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-void Report(benchmark::State& state, const std::string& unit, std::vector<double> values) {
-    std::ranges::sort(values);
-    state.counters["median_" + unit] = values[values.size() / 2];
-    state.counters["p99_" + unit] = values[values.size() * 99 / 100];
-    state.counters["worst_" + unit] = values.back();
-}
 
 void LevelFrames(benchmark::State& state) {
     Log::Redirect([](Log::Level, std::string_view) {});

@@ -96,7 +96,7 @@ struct Factories {
         .avatars = app.configs.Items.OfflineAvatars,
         .chooseAvatar = chooseAvatar,
         .editName = editName,
-        .showFriendsPopup = [](LevelMap&) {},
+        .showFriendsPopup = [this](LevelMap& map) { app.navigation.ShowPopup(friends.Create(map), true); },
     };
     const ProfilePopupFactory profile{app.popups, profileServices,
                                       [this] { app.notifications.AskNotificationPermission(); }};

@@ -1,0 +1,61 @@
+// The fixture of the end-to-end tests in which the player is not alone: a real server outside the game, with
+// other accounts that act through its API.
+#pragma once
+
+#include <optional>
+
+#include "server/ServerApi.h"
+#include "support/e2e/DriveTest.h"
+#include "support/server/LoopbackServer.h"
+
+namespace glintfall {
+
+class ServerDriveTest : public DriveTest {
+protected:
+    struct Account {
+        int id = 0;
+        std::string token;
+    };
+
+    ServerDriveTest();
+
+    /// The account of the game under test, which is led to the map if it is not there yet.
+    Account Me();
+    Account AddPlayer(std::string_view name, int avatar = 0);
+    /// Stands in for the many games that lead to such a score.
+    void SetScore(const Account& account, int score);
+
+    /// `path` is below "/api/". A refusal ends the test.
+    Json Send(const Account& account, std::string method, std::string_view path, std::string body = "{}");
+    void Ask(const Account& sender, const Account& receiver);
+    /// Accepts every request that the account has been sent.
+    void AcceptAll(const Account& receiver);
+    Account AddFriend(std::string_view name, int avatar = 0);
+    /// Returns the id of the new game.
+    int Challenge(const Account& creator, const Account& opponent);
+    void PlayGame(const Account& account, int game, int result);
+    std::vector<std::string> FriendsOf(const Account& account);
+    /// The names of those whose requests wait for the account's answer.
+    std::vector<std::string> RequestsTo(const Account& account);
+
+    /// The game finds its port closed; the other accounts can still act.
+    void StopServer() { _server.reset(); }
+    void RestartServer() { _server.emplace(_database, _port); }
+
+    // The list of the top popup.
+    Node& List();
+    /// The first text of each row, from the top.
+    std::vector<std::string> Rows();
+    /// Drags it down by that many units, and lets go.
+    void PullList(float distance);
+
+private:
+    TemporaryFolder _serverFolder;
+    std::filesystem::path _database = _serverFolder.Path() / "server.db";
+    std::optional<LoopbackServer> _server{_database};
+    int _port = _server->Port();
+    /// A second way into the same database, without a socket.
+    ServerApi _api{_database, [] { return VirtualClock::DefaultStart(); }, 1};
+};
+
+}  // namespace glintfall
