@@ -117,6 +117,23 @@ TEST_F(Friends, AFriendIsRemovedOnlyAfterAQuestion) {
     EXPECT_THAT(FriendsOf(olive), IsEmpty());
 }
 
+TEST_F(Friends, OnlyAFriendsSocialPictureReplacesTheAvatar) {
+    AddPlayer("Otter", 7, "1002");  // a friend on the stand-in social network, where its picture is avatar 2
+    Ask(AddPlayer("Stranger", 8, "4711"), me);
+    Run("open ProfilePopupDisconnected; tap connectButton; until ProfilePopupConnected; wait 1; tap "
+        "friendsButton");
+    BackInTheList();
+    ASSERT_THAT(Rows(), ElementsAre(Term("incoming_requests"), "Stranger", Term("friends"), "Otter"));
+
+    const auto pictureIn = [&](const char* row) {
+        Image& social = List().Bind(row).Bind<Image>("facebookAvatar");
+        return (social.IsActiveInHierarchy() ? social : List().Bind(row).Bind<Image>("offlineAvatar"))
+            .SpriteName();
+    };
+    EXPECT_EQ(pictureIn("row[1]"), "avatars/avatar_8");
+    EXPECT_EQ(pictureIn("row[3]"), "avatars/avatar_2");
+}
+
 TEST_F(Friends, AChallengerMovesUpAndIsPlayedBackOnceTheGateAllows) {
     AddFriend("Ada");
     const Account ben = AddFriend("Ben");

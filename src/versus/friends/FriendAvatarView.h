@@ -1,4 +1,4 @@
-// A friend's marker beside a level's button. For the template "Friends/FriendAvatarView".
+// A friend's marker beside a level's button. For the template "Map/Legacy/FriendAvatar".
 #pragma once
 
 #include "base/Callback.h"

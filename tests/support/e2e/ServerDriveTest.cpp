@@ -34,7 +34,8 @@ ServerDriveTest::Account ServerDriveTest::Me() {
     return {info.user.id, info.token.Token};
 }
 
-ServerDriveTest::Account ServerDriveTest::AddPlayer(std::string_view name, int avatar) {
+ServerDriveTest::Account ServerDriveTest::AddPlayer(std::string_view name, int avatar,
+                                                    std::string_view socialId) {
     const Json created = Send({}, "POST", "v2/auth/createUser");
     Account account = {created["user"]["id"].AsInt(), created["token"]["Token"].AsString()};
     const UserData user = UserData::CreateFromJSON(created["user"], Game().App().globals);
@@ -46,7 +47,7 @@ ServerDriveTest::Account ServerDriveTest::AddPlayer(std::string_view name, int a
              .Add("currentLevel", user.currentLevel)
              .Add("extraData", user.ConvertExtraDataArrayToString())
              .Add("levelData", user.ConvertLevelDataArrayToString())
-             .Add("facebookId", "")
+             .Add("facebookId", socialId)
              .Add("fbImageUrl", "")
              .Add("fbName", "")
              .Text());

@@ -21,7 +21,7 @@ protected:
 
     /// The account of the game under test, which is led to the map if it is not there yet.
     Account Me();
-    Account AddPlayer(std::string_view name, int avatar = 0);
+    Account AddPlayer(std::string_view name, int avatar = 0, std::string_view socialId = "");
     /// Stands in for the many games that lead to such a score.
     void SetScore(const Account& account, int score);
 

@@ -8,6 +8,7 @@
 #include "popups/rewards/LockerPopup.h"
 #include "ui/MenuNavigationController.h"
 #include "ui/ScrollPositionController.h"
+#include "versus/friends/FriendAvatarView.h"
 
 namespace glintfall {
 
@@ -89,11 +90,10 @@ void LevelButtonsController::Refresh() {
 void LevelButtonsController::PlaceFriends(const std::vector<FriendData>& friends, MapScreen& mapScreen) {
     for (const FriendData& each : friends) {
         Node& marker = ButtonOf(each.currentLevel).Instantiate("Map/Legacy/FriendAvatar");
-        PlayerPicture& picture = marker.Attach<MapAvatarView>(_services.pictures).Picture();
-        picture.Show(each.avatar, each.facebookId);
-        marker.Bind<Button>("friendButton").Clicked.Subscribe(*this, [&mapScreen, &picture, id = each.id] {
-            mapScreen.ShowFriendInfoPopup(id, std::string(picture.SocialPicture()));
-        });
+        marker.Attach<FriendAvatarView>(_services.pictures)
+            .Init(each, {*this, [&mapScreen](int id, std::string_view picture) {
+                             mapScreen.ShowFriendInfoPopup(id, std::string(picture));
+                         }});
     }
 }
 
