@@ -26,6 +26,7 @@ void ScrollingFriends(benchmark::State& state) {
         game.RunFrames(1);
     });
 
+    game.Render();  // the first one loads the textures
     std::vector<double> updates;
     std::vector<double> drawings;
     DrawList drawList;
