@@ -26,15 +26,22 @@ TEST(Bot, MostlyButNotAlwaysEndsItsChainWhereTheGoalsAreServed) {
         {"the drops under water", {{1, "water"}}, {"r r r r r r W", "y y y y y y y", "_ _ _ _ _ _ g!"}, 1},
         {"a line drop aimed at a pot", {{1, "pot"}}, {"r r r r r r r", "y y y- y y y P"}, 1},
     };
-    constexpr int Trials = 200;
-    for (const Case& test : cases) {
-        PictureLevel level(test.board, {.level = EndlessLevel(test.goals)});
+    constexpr int Trials = 1000;
+    const auto timesServed = [](const Case& test, const std::vector<MissionItemConfig>& goals) {
+        PictureLevel level(test.board, {.level = EndlessLevel(goals)});
         Bot bot(1);
         int served = 0;
         for (int trial = 0; trial < Trials; ++trial) {
             served += bot.ChooseChain(level.GetContexts()).back().y == test.row ? 1 : 0;
         }
-        EXPECT_GT(served, Trials * 6 / 10) << test.name;
+        return served;
+    };
+    // With nothing to gain there, the shorter row is taken only by oversight.
+    const int byTheWay = timesServed(cases[0], {{.amount = 9, .color = GridItemColor::Purple}});
+    for (const Case& test : cases) {
+        const int served = timesServed(test, test.goals);
+        EXPECT_GT(served, Trials / 2) << test.name;
+        EXPECT_GT(served, byTheWay + Trials / 10) << test.name;
         EXPECT_LT(served, Trials) << test.name;
     }
 }
