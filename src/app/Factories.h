@@ -32,6 +32,8 @@
 #include "versus/friends/FriendOnMapInfoPopup.h"
 #include "versus/friends/FriendsPopup.h"
 #include "versus/friends/LivesGesturePopup.h"
+#include "versus/history/FriendHistoryPopup.h"
+#include "versus/hub/MultiplayerPopup.h"
 #include "versus/ranking/RankingListPopup.h"
 
 namespace glintfall {
@@ -96,7 +98,7 @@ struct Factories {
         .avatars = app.configs.Items.OfflineAvatars,
         .chooseAvatar = chooseAvatar,
         .editName = editName,
-        .showFriendsPopup = [this](LevelMap& map) { app.navigation.ShowPopup(friends.Create(map), true); },
+        .showFriendsPopup = [this] { app.navigation.ShowPopup(friends.Create(), true); },
     };
     const ProfilePopupFactory profile{app.popups, profileServices,
                                       [this] { app.notifications.AskNotificationPermission(); }};
@@ -142,7 +144,35 @@ struct Factories {
     const FriendOnMapInfoPopupFactory friendOnMapInfo{app.popups, "FriendOnMapInfoPopup", pictures};
 
     // ---- Versus games and their history
-    FriendGames friendGames;
+    const UnlockMultiplayerPopupFactory unlockMultiplayer{
+        app.popups, "UnlockMultiplayerPopup", {app.player, app.ads, coinPurchase}};
+    VersusGate versusGate{{app.player, app.network, app.navigation, app.dialogs, unlockMultiplayer}};
+    const MatchResultPopupFactory matchResult{app.popups, "MatchResultPopup"};
+    const VersusMatch::Services match{app.player, app.network, app.navigation, app.sound,
+                                      app.terms,  app.dialogs, matchResult};
+    const VersusPopupFactory versus{
+        app.popups, "VersusPopup", {match, pictures, app.resources, gameplayScreen}};
+    const HistoryPopup::Services history{{app.network, app.player, app.scheduler, app.terms},
+                                         app.dialogs,
+                                         pictures,
+                                         app.notifications.ReceivedPushNotification};
+    const LastGamesPopupFactory lastGames{app.popups, "LastGamesPopup", history};
+    const FriendHistoryPopupFactory friendHistory{app.popups, "FriendHistoryPopup", history};
+    FriendGames friendGames{
+        .passGate =
+            [this](Callback<> play) { versusGate.Pass(play, play, NetworkController::DefaultTimeout); },
+        .playMatch =
+            [this](const RandomOpponentGameData& game, Callback<> onCompleted) {
+                app.navigation.HidePopupAndOpen(versus.Create(game, true, onCompleted), false);
+            },
+        .showHistory =
+            [this](const FriendData& other) { app.navigation.ShowPopup(friendHistory.Create(other), true); }};
+    const MultiplayerPopupFactory multiplayer{
+        app.popups,
+        "MultiplayerPopup",
+        {app.player, app.network, app.dialogs, pictures, app.notifications.ReceivedPushNotification,
+         versusGate, friends, versus, lastGames, rankingList,
+         [this] { app.notifications.AskNotificationPermission(); }}};
 
     // ---- The map and the start screen
     const NewBoosterPopupFactory newBooster{app.popups, "NewBoosterPopup", {app.player}};
@@ -178,6 +208,7 @@ struct Factories {
             .settingsPopupFactory = settings,
 
             // Versus games and friends
+            .multiplayerPopupFactory = multiplayer,
             .giveLivesPopupFactory = giveLives,
             .friendOnMapInfoPopupFactory = friendOnMapInfo,
         }};

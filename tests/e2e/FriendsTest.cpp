@@ -25,7 +25,7 @@ struct Friends : ServerDriveTest {
     void RecordGames() {
         Game().Installer().GetFactories().friendGames = {
             .passGate = [this](Callback<> play) { gate = std::move(play); },
-            .playMatch = [this](const RandomOpponentGameData& game, LevelMap&,
+            .playMatch = [this](const RandomOpponentGameData& game,
                                 const Callback<>&) { matches.push_back(game.gameId); },
             .showHistory = [this](const FriendData& friendData) { historyOf = friendData.username; }};
     }

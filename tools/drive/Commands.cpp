@@ -77,7 +77,8 @@ void DescribeUi(Call call) {
              ClassOf(navigation.CurrentSheet() ? navigation.CurrentSheet() : navigation.CurrentOverlay()))
         .Add("controls", JsonArray::Of(ReadyControls(call.game.GetScene()), nameOf))
         .Add("texts", texts)
-        .Add("overflow", overflow);
+        .Add("overflow", overflow)
+        .Add("badges", JsonArray::Of(ShownBadges(call.game)));
 }
 
 void PressBack(Call call) {

@@ -66,6 +66,23 @@ User SampleUser() {
     return user;
 }
 
+RandomOpponentGameData SampleGame() {
+    const FriendData other = SampleFriend();
+    return {.playerName = "Painter",
+            .playerPoints = "380",
+            .playerWon = "24",
+            .playerRank = "Novice",
+            .playerBestRank = "Greenhorn",
+            .opponetName = other.username,
+            .opponentPoints = std::to_string(other.score),
+            .opponentWon = other.gamesWonCount,
+            .opponentRank = other.level,
+            .opponentBestRank = other.topLevel,
+            .opponentAvatar = other.avatar,
+            .opponentId = other.id,
+            .scoreOpponent = 15};
+}
+
 constexpr Sample Samples[] = {
     // ---- General dialogs
     {"GeneralMessagePopup", [](Stage s) { s.app.dialogs.ShowError(); }},
@@ -106,8 +123,8 @@ constexpr Sample Samples[] = {
 
     // ---- Profile and settings
     {"SettingsPopup", [](Stage s) { s.Show(s.factories.settings.Create()); }},
-    {"ProfilePopupConnected", [](Stage s) { s.Show(s.factories.profile.Create(s.map)); }},
-    {"ProfilePopupDisconnected", [](Stage s) { s.Show(s.factories.profileDisconnected.Create(s.map)); }},
+    {"ProfilePopupConnected", [](Stage s) { s.Show(s.factories.profile.Create()); }},
+    {"ProfilePopupDisconnected", [](Stage s) { s.Show(s.factories.profileDisconnected.Create()); }},
     {"EditNamePopup", [](Stage s) { s.Show(s.factories.editName.Create()); }},
     {"ChooseAvatarPopup", [](Stage s) { s.Show(s.factories.chooseAvatar.Create()); }},
     {"ConnectPlayerPopup",
@@ -126,7 +143,7 @@ constexpr Sample Samples[] = {
     {"RatingPopup", [](Stage s) { s.Show(s.factories.rating.Create()); }},
 
     // ---- Friends, search and ranking
-    {"FriendsPopup", [](Stage s) { s.Show(s.factories.friends.Create(s.map)); }},
+    {"FriendsPopup", [](Stage s) { s.Show(s.factories.friends.Create()); }},
     {"FriendRequestPopup",
      [](Stage s) { s.Show(s.factories.friendRequest.Create(FriendRequestData{1, SampleUser<UserData>()})); }},
     {"FriendInfoPopup", [](Stage s) { s.Show(s.factories.friendInfo.Create(SampleFriend(), std::nullopt)); }},
@@ -139,6 +156,16 @@ constexpr Sample Samples[] = {
     {"FriendOnMapInfoPopup", [](Stage s) { s.Show(s.factories.friendOnMapInfo.Create(SampleFriend(), "")); }},
 
     // ---- Versus games and their history
+    {"MultiplayerPopup", [](Stage s) { s.Show(s.factories.multiplayer.Create(ActiveBadges())); }},
+    {"UnlockMultiplayerPopup", [](Stage s) { s.Show(s.factories.unlockMultiplayer.Create()); }},
+    {"VersusPopup", [](Stage s) { s.Show(s.factories.versus.Create(SampleGame(), true, Callback<>())); }},
+    {"MatchResultPopup",
+     [](Stage s) {
+         s.Show(s.factories.matchResult.Create(MatchOutcome::Of(SampleGame(), {.points = 12}, s.app.terms),
+                                               Callback<>()));
+     }},
+    {"LastGamesPopup", [](Stage s) { s.Show(s.factories.lastGames.Create()); }},
+    {"FriendHistoryPopup", [](Stage s) { s.Show(s.factories.friendHistory.Create(SampleFriend())); }},
 
     // ---- The map and the start screen
     {"InitialScreen", [](Stage s) { s.app.navigation.PushMenuScreen(s.factories.initialScreen.Create()); }},

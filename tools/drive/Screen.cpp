@@ -154,4 +154,14 @@ std::vector<ShownText> ShownTexts(HeadlessGame& game) {
     return texts;
 }
 
+std::vector<std::string> ShownBadges(HeadlessGame& game) {
+    std::vector<std::string> names;
+    for (const Node* const node : ActiveBelow<Node>(game.App().navigation.Topmost()->GetNode())) {
+        if (node->Name().ends_with("Badge")) {
+            names.push_back(node->Name());
+        }
+    }
+    return names;
+}
+
 }  // namespace glintfall

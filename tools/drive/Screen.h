@@ -31,5 +31,7 @@ struct ShownText {
 
 /// The visible texts of the topmost screen, popup or overlay.
 std::vector<ShownText> ShownTexts(HeadlessGame& game);
+/// The names of its visible nodes that end in "Badge".
+std::vector<std::string> ShownBadges(HeadlessGame& game);
 
 }  // namespace glintfall

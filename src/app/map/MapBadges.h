@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "ui/AutoRefresh.h"
 #include "versus/ActiveBadges.h"
+#include "versus/BadgeChecks.h"
 
 namespace glintfall {
 
@@ -27,21 +28,13 @@ private:
     void OnFirstFrame() override { UpdateData(); }
 
     void CheckAll();
-    void CheckFriendRequests();
-    void CheckGameRequests();
-    /// Sets `flag` by the next of the two events; an error counts as no news.
-    template <class Answer, class... Error>
-    void Await(Scope& check, Event<const Answer&>& answered, Event<Error...>& failed, bool& flag,
-               auto isNews);
+    /// Stores an answer in `flag`, and lights the badge if it is news.
+    Callback<bool> Noting(bool& flag);
 
-    Player& _player;
-    NetworkController& _network;
+    BadgeChecks _checks;
     AutoRefresh& _autoRefresh;
     Node& _friendRequestIcon = Bind("friendRequestIcon");
     ActiveBadges _activeBadges;
-    Scope _friendsCheck;
-    Scope _gamesCheck;
-    Scope _historyCheck;
 };
 
 }  // namespace glintfall

@@ -23,6 +23,7 @@ class LivesGesturePopup;
 class LivesOfferPopup;
 class LivesShopPopup;
 class MissionInfoPopupFactory;
+class MultiplayerPopup;
 class ProfilePopupFactory;
 class SalePopup;
 class SettingsPopup;
@@ -59,6 +60,7 @@ public:
         const PopupFactory<SettingsPopup>& settingsPopupFactory;
 
         // Versus games and friends
+        const PopupFactory<MultiplayerPopup>& multiplayerPopupFactory;
         const PopupFactory<LivesGesturePopup>& giveLivesPopupFactory;
         const PopupFactory<FriendOnMapInfoPopup>& friendOnMapInfoPopupFactory;
     };

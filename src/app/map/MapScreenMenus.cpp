@@ -16,6 +16,7 @@
 #include "ui/MenuNavigationController.h"
 #include "versus/friends/FriendOnMapInfoPopup.h"
 #include "versus/friends/LivesGesturePopup.h"
+#include "versus/hub/MultiplayerPopup.h"
 
 namespace glintfall {
 namespace {
@@ -113,7 +114,7 @@ void MapScreen::ShowDailyBonusPopup() {
 }
 
 void MapScreen::ShowProfilePopup() {
-    ProfilePopupConnected& popup = _services.profilePopupFactory.Create(*this);
+    ProfilePopupConnected& popup = _services.profilePopupFactory.Create();
     RecheckBadgesAfter(popup);
     Open(popup);
 }
@@ -124,7 +125,11 @@ void MapScreen::ShowSettingsPopup() {
 
 // ---- Versus games and friends
 
-void MapScreen::ShowMultiplayerPopup() {}
+void MapScreen::ShowMultiplayerPopup() {
+    MultiplayerPopup& popup = _services.multiplayerPopupFactory.Create(_badges.Active());
+    RecheckBadgesAfter(popup);
+    Open(popup);
+}
 
 void MapScreen::ShowRequestPopup() {
     Navigation().ShowPopup(_services.giveLivesPopupFactory.Create(), true);

@@ -12,8 +12,7 @@ ProfilePopupConnected::ProfilePopupConnected(Node& node, const Services& service
     OnPopupShown.SubscribeOnce(*this, [this] { WireButtons(); });
 }
 
-void ProfilePopupConnected::Init(LevelMap& mapScreen) {
-    _mapScreen = &mapScreen;
+void ProfilePopupConnected::Init() {
     _services.player.AvatarChanged.Subscribe(*this, [this](int avatar) { ShowAvatar(avatar); });
     ShowAvatar(_services.player.Avatar());
     _userNameLabel.SetText(_services.player.Name());
@@ -30,7 +29,7 @@ void ProfilePopupConnected::ShowSocialPicture(std::string_view picture) {
 void ProfilePopupConnected::WireButtons() {
     OnClick(_closeButton, [this] { Close(); });
     OnClick(_editButton, [this] { EditName(); });
-    OnClick(_friendsButton, [this] { _services.showFriendsPopup(MapScreen()); });
+    OnClick(_friendsButton, [this] { _services.showFriendsPopup(); });
     for (Button* const button : {&_avatarButton, &_facebookavatarButton}) {
         OnClick(*button, [this] { Navigation().ShowPopup(_services.chooseAvatar.Create(), true); });
     }
@@ -46,11 +45,11 @@ void ProfilePopupConnected::EditName() {
     Navigation().ShowPopup(popup, true);
 }
 
-ProfilePopupConnected& ProfilePopupFactory::Create(LevelMap& mapScreen) const {
+ProfilePopupConnected& ProfilePopupFactory::Create() const {
     if (_onCreate) {
         _onCreate();
     }
-    return _connected.Create(mapScreen);
+    return _connected.Create();
 }
 
 }  // namespace glintfall

@@ -9,7 +9,6 @@
 namespace glintfall {
 
 class FBController;
-class LevelMap;
 
 /// `Closed` is raised when it is destroyed.
 class ProfilePopupConnected : public Popup, public IClosed {
@@ -20,18 +19,16 @@ public:
         const AvatarConfig& avatars;
         const ChooseAvatarPopupFactory& chooseAvatar;
         const EditNamePopupFactory& editName;
-        std::function<void(LevelMap&)> showFriendsPopup;
+        std::function<void()> showFriendsPopup;
     };
 
     ProfilePopupConnected(Node& node, const Services& services);
 
-    void Init(LevelMap& mapScreen);
+    void Init();
     /// In place of the preset avatar, if the player is logged in and there is a picture.
     void ShowSocialPicture(std::string_view picture);
 
 protected:
-    LevelMap& MapScreen() const { return *_mapScreen; }
-
 private:
     void OnDisposed() override { Closed.Raise(*this); }
     void WireButtons();
@@ -48,7 +45,6 @@ private:
     Image& _facebookAvatar = Bind<Image>("facebookAvatar");
     Image& _presetAvatarImage = Bind<Image>("presetAvatarImage");
     Text& _userNameLabel = Bind<Text>("userNameLabel");
-    LevelMap* _mapScreen = nullptr;
 };
 
 /// Always makes the connected popup, whether the player has a social account or not.
@@ -59,7 +55,7 @@ public:
                         std::function<void()> onCreate)
         : _connected(context, "ProfilePopupConnected", std::move(services)), _onCreate(std::move(onCreate)) {}
 
-    ProfilePopupConnected& Create(LevelMap& mapScreen) const;
+    ProfilePopupConnected& Create() const;
 
 private:
     PopupFactory<ProfilePopupConnected> _connected;

@@ -15,7 +15,7 @@ void ProfilePopupDisconnected::Connect() {
     const auto onEnd = [this](bool connected) {
         GetNode().SetInteractable(true);
         if (connected && Navigation().GetCurrentPopup() == this) {
-            Navigation().HidePopupAndOpen(_connectedProfile.Create(MapScreen()), false);
+            Navigation().HidePopupAndOpen(_connectedProfile.Create(), false);
         }
     };
     GetNode().SetInteractable(false);

@@ -11,8 +11,7 @@ FriendsPopup::FriendsPopup(Node& node, const Services& services) : Popup(node), 
     OnClick(_closeButton, [this] { Close(); });
 }
 
-void FriendsPopup::Init(LevelMap& mapScreen) {
-    _mapScreen = &mapScreen;
+void FriendsPopup::Init() {
     _services.networkController.OnGetOpponents.Subscribe(
         *this, [this](const auto& games) { MarkChallenges(games); });
     LoadFriends();
@@ -152,10 +151,10 @@ void FriendsPopup::ShowFriend(const FriendItem& item) {
     card.NewGameClicked.Subscribe(*this, [this, &games](const FriendData& friendData) {
         games.passGate({*this, [this, id = friendData.id] { Challenge(id); }});
     });
-    card.AcceptChallangeClicked.Subscribe(*this, [this, &games](const FriendData&,
-                                                                const RandomOpponentGameData& game) {
-        games.passGate({*this, [this, &games, game] { games.playMatch(game, *_mapScreen, Reloading()); }});
-    });
+    card.AcceptChallangeClicked.Subscribe(
+        *this, [this, &games](const FriendData&, const RandomOpponentGameData& game) {
+            games.passGate({*this, [this, &games, game] { games.playMatch(game, Reloading()); }});
+        });
     card.LastGameClicked.Subscribe(*this, games.showHistory);
     card.RemoveFriendClicked.Subscribe(*this,
                                        [this](const FriendData& friendData) { AskToRemove(friendData.id); });
@@ -165,7 +164,7 @@ void FriendsPopup::ShowFriend(const FriendItem& item) {
 void FriendsPopup::Challenge(int friendId) {
     const auto onFinish = [this](const RandomOpponentGameData& game) {
         _services.dialogs.HideBusy();
-        _services.games.playMatch(game, *_mapScreen, {});
+        _services.games.playMatch(game, {});
     };
     const auto onError = [this](const std::string& error) {
         _services.dialogs.HideBusy();

@@ -28,7 +28,7 @@ public:
 
     FriendsPopup(Node& node, const Services& services);
 
-    void Init(LevelMap& mapScreen);
+    void Init();
 
 private:
     void OnDisposed() override { Closed.Raise(*this); }
@@ -53,7 +53,6 @@ private:
     void RemoveFriend(int friendId);
 
     const Services _services;
-    LevelMap* _mapScreen = nullptr;
     Button& _closeButton = Bind<Button>("closeButton");
     Button& _searchFriendsButton = Bind<Button>("searchFriendsButton");
     RowList& _list = Bind("list").Attach<RowList>();

@@ -1,0 +1,54 @@
+#include "versus/BadgeChecks.h"
+
+#include "online/NetworkController.h"
+#include "player/Player.h"
+
+namespace glintfall {
+namespace {
+
+/// Answers with `judge` of the next success, or with no at the next failure.
+void AwaitAnswer(Scope& scope, auto& success, auto& failure, Callback<bool> answer, auto judge) {
+    scope.Cancel();
+    success.Subscribe(scope, [&scope, answer, judge](const auto& list) {
+        scope.Cancel();
+        answer(judge(list));
+    });
+    failure.Subscribe(scope, [&scope, answer](const auto&...) {
+        scope.Cancel();
+        answer(false);
+    });
+}
+
+bool IsWaitingChallenge(const RandomOpponentGameData& game, const Player& player) {
+    const auto& friends = player.FriendsData();
+    return game.IsWaitingFor(player.GetUserInfo().user.id) && friends &&
+           std::ranges::find(*friends, game.creatorId, &FriendData::id) != friends->end();
+}
+
+}  // namespace
+
+void BadgeChecks::CheckFriendRequests(Callback<bool> answer) {
+    AwaitAnswer(_friendRequests, _network.OnFriendsRequestRecived, _network.OnFriendsRequestRecivedError,
+                answer, [](const auto& requests) { return !requests.empty(); });
+    _network.GetFriendsRequestList();
+}
+
+void BadgeChecks::CheckGamesRequests(Callback<bool> answer) {
+    AwaitAnswer(_gameRequests, _network.OnGetOpponents, _network.OnGetOpponentsError, answer,
+                [this](const auto& games) {
+                    return std::ranges::any_of(
+                        games, [this](const auto& game) { return IsWaitingChallenge(game, _player); });
+                });
+    _network.GetOpponents();
+}
+
+void BadgeChecks::CheckHistory(Callback<bool> answer) {
+    AwaitAnswer(_history, _network.MultiplayerHistotyLoaded, _network.MultiplayerHistoryLoadError, answer,
+                [this](const auto& games) {
+                    return std::ranges::count(games, true, &RandomOpponentResponse::completed) >
+                           _player.GetGlobals().ComplatedMultiplayerGames();
+                });
+    _network.LoadMultiplayerHistory(NetworkController::AllGames);
+}
+
+}  // namespace glintfall

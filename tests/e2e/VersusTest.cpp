@@ -1,0 +1,295 @@
+#include "base/Text.h"
+#include "support/base/ChildProcess.h"
+#include "support/e2e/ServerDriveTest.h"
+
+namespace glintfall {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// A chain along the top only spends a move and some time; one along the bottom wins.
+constexpr std::string_view BoxBoard = "r r r\nr r r\nr r r\nB _ _";
+
+std::string PlayIn(int moves) {
+    std::string script = "until GameplayScreen; settle;";
+    for (int move = 1; move < moves; ++move) {
+        script += "chain 0,0 1,0 2,0; settle; wait 1;";
+    }
+    return script + "chain 0,2 1,2 2,2;";
+}
+
+class Versus : public ServerDriveTest {
+protected:
+    Versus() { DesignLevels("colors 1\ngoals box 1", BoxBoard); }
+
+    /// Every level that the server may deal to a novice. A versus level ignores its limit.
+    void DesignLevels(std::string_view settings, std::string_view board) {
+        for (const int level : {9, 12, 13, 16, 17}) {
+            ReplaceLevel(level, fmt::format("moves 1\nstars 9000\n{}\n\n{}", settings, board));
+        }
+        for (const int level : {10, 11, 18}) {
+            ReplaceLevel(level, fmt::format("seconds 1\nstars 9000\n{}\n\n{}", settings, board));
+        }
+    }
+
+    void OpenHub() {
+        GoToMap();
+        Run("tap multiplayerButton; until MultiplayerPopup");
+    }
+
+    void ExpectHub() {
+        Run("until MultiplayerPopup");
+        EXPECT_EQ(Screen(), "MapScreen");
+        EXPECT_THAT(Popups(), ElementsAre("MultiplayerPopup"));
+        EXPECT_THAT(Controls(), Contains("randomOpponentButton"));
+    }
+
+    bool BadgeShows(std::string_view name) { return Game().GetScene().Root().Bind(name).IsActive(); }
+    int GamesCounted() { return Game().App().globals.CountMultiplayerGame(); }
+
+    /// Leaves that many finished games in the history, and returns the friend they were played with.
+    Account PlayEarlierGames(int count) {
+        const Account olive = AddFriend("Olive");
+        for (int i = 0; i < count; ++i) {
+            const int game = Challenge(Me(), olive);
+            PlayGame(Me(), game, 7);
+            PlayGame(olive, game, 7);
+        }
+        return olive;
+    }
+
+    void SetGate(int gamesToday, TimeSpan sinceLastGame) {
+        Game().App().globals.SetCountMultiplayerGame(gamesToday);
+        Game().App().globals.SetLastTimePlayMultiplayer(Game().App().clock.Now() - sinceLastGame);
+    }
+};
+
+TEST_F(Versus, ARandomGameCountsDownCostsNoLifeAndWaitsForAnOpponent) {
+    OpenHub();
+    Run("tap randomOpponentButton; until VersusPopup");
+    EXPECT_THAT(Run("ui")["texts"].Dump(), HasSubstr("???"));
+    for (const char* digit : {"3", "2", "1"}) {
+        Run("wait 1");
+        EXPECT_EQ(TextOf("counter"), digit);
+    }
+    EXPECT_EQ(GamesCounted(), 0);
+
+    Run(PlayIn(3) + "until MatchResultPopup");
+    EXPECT_EQ(TextOf("matchResultText"), Term("well_done"));
+    EXPECT_THAT(TextOf("matchStatsText"), HasSubstr(Term("waiting_for_opponent")));
+    Run("back; back");
+    ExpectHub();
+    EXPECT_EQ(GamesCounted(), 1);
+    EXPECT_EQ(GetPlayer().Lives(), 5);
+    EXPECT_EQ(GetPlayer().CurrentLevel(), 1);
+    EXPECT_EQ(GetPlayer().CurrentChallenge().currentVsPlayed, 1);
+}
+
+TEST_F(Versus, TheBackKeyCallsOffTheCountDownToItsLastMoment) {
+    OpenHub();
+    Run("tap randomOpponentButton; until VersusPopup; wait 3.6; back; wait 1");
+    ExpectHub();
+    EXPECT_EQ(GamesCounted(), 0);
+}
+
+TEST_F(Versus, ALevelThatIsNotCompletedPostsNothing) {
+    struct Case {
+        const char* script;
+        const char* term;
+    };
+    const Case cases[] = {{"settle; tap cancelButton; until GeneralQuestionPopup", "close_multiplayer"},
+                          {"settle; away 421; until GeneralMessagePopup", "multi_time_is_up"},
+                          {"until GeneralMessagePopup", "no_moves_multiplayer"}};
+    OpenHub();
+    for (const Case& each : cases) {
+        if (&each == &cases[2]) {
+            DesignLevels("colors 2\ngoals red 9", "r y");
+        }
+        Run(fmt::format("tap randomOpponentButton; until GameplayScreen; {}", each.script));
+        EXPECT_EQ(TextOf("message"), Term(each.term));
+        Run(&each == &cases[0] ? "tap submitButton" : "tap okayButton");
+        ExpectHub();
+    }
+    EXPECT_EQ(GamesCounted(), 3);
+    const std::vector<Json> games = Send(Me(), "POST", "v1/games/history").Items();
+    ASSERT_EQ(games.size(), 3U);
+    for (const Json& game : games) {
+        EXPECT_EQ(game["scoreCreator"].AsInt(), 0);
+    }
+}
+
+TEST_F(Versus, AServerThatDiesAtAnyStageLeavesTheHubAlive) {
+    const std::pair<std::string, std::string> beforeAndAfterTheDeath[] = {
+        {"", "tap randomOpponentButton"},
+        {"tap randomOpponentButton; until VersusPopup", ""},
+        {"tap randomOpponentButton; until GameplayScreen", PlayIn(1)},
+        {"", "tap lastGamesButton"}};
+    OpenHub();
+    for (const auto& [before, after] : beforeAndAfterTheDeath) {
+        for (int time = 0; time < 2; ++time) {
+            SCOPED_TRACE(before + " | " + after);
+            Run(before);
+            StopServer();
+            Run(after + "; until GeneralMessagePopup");
+            EXPECT_EQ(TextOf("message"), Term("oops_try_again"));
+            Run("tap okayButton");
+            ExpectHub();
+            RestartServer();
+        }
+    }
+}
+
+TEST_F(Versus, TheGateClosesAfterThreeGamesADayOnceThereIsAHistory) {
+    struct Case {
+        int gamesToday;
+        int hoursAgo;
+        const char* opens;
+    };
+    const auto expect = [&](const Case& each) {
+        SetGate(each.gamesToday, TimeSpan::FromHours(each.hoursAgo));
+        Run(fmt::format("tap randomOpponentButton; until {} 1; back", each.opens));
+        ExpectHub();
+    };
+    PlayEarlierGames(20);
+    OpenHub();
+    expect({9, 1, "VersusPopup"});  // which makes the history 21 games long
+    expect({3, 2, "UnlockMultiplayerPopup"});
+    expect({2, 2, "VersusPopup"});
+    expect({0, -1, "UnlockMultiplayerPopup"});
+    expect({3, 25, "VersusPopup"});
+    EXPECT_EQ(GamesCounted(), 0);
+}
+
+TEST_F(Versus, AnAdOpensTheGateOnceAndCoinsForGood) {
+    PlayEarlierGames(21);
+    SetGate(3, TimeSpan::FromHours(1));
+    OpenHub();
+    Run("tap friendsButton; tap row[0]; tap acceptChallangeButton; tap unlockWithAdsButton; until "
+        "VersusPopup");
+    Run("back; until FriendsPopup; back");
+
+    GetPlayer().SetCoins(399);
+    Run("tap randomOpponentButton; tap unlockWithCoinsButton; until CoinsShopPopup; back; until "
+        "UnlockMultiplayerPopup");
+    EXPECT_FALSE(GetPlayer().UnlimitedMultiplayer());
+    GetPlayer().SetCoins(400);
+    Run("tap unlockWithCoinsButton; tap randomOpponentButton; until VersusPopup");
+    EXPECT_EQ(GetPlayer().Coins(), 0);
+}
+
+TEST_F(Versus, TheHistoryFiltersByFriendsAndPutsOutItsBadge) {
+    PlayEarlierGames(2);
+    const Account stranger = AddPlayer("Stranger");
+    const int game = Send(stranger, "POST", "v1/games")["id"].AsInt();
+    Send(Me(), "POST", "v1/games");
+    PlayGame(stranger, game, 9);
+    PlayGame(Me(), game, 5);
+    OpenHub();
+    EXPECT_TRUE(BadgeShows("lastGamesBadge"));
+    EXPECT_THAT(TextOf("playerInfoText"), HasSubstr("20 points"));
+
+    Run("tap lastGamesButton; until LastGamesPopup");
+    EXPECT_EQ(Rows().size(), 3U);
+    EXPECT_EQ(TextOf("row[0]/middleTextElement"), "Won against Stranger");
+    Run("tap friendsButton");
+    EXPECT_EQ(Rows().size(), 2U);
+    EXPECT_THAT(Controls(), ElementsAre("closeButton", "allGamesButton"));
+    Run("back");
+    ExpectHub();
+    EXPECT_FALSE(BadgeShows("lastGamesBadge"));
+
+    Run("tap friendsButton; tap row[0]; tap lastGamesButton; until FriendHistoryPopup");
+    EXPECT_EQ(TextOf("friendName"), "Olive");
+    EXPECT_EQ(TextOf("row[1]/middleTextElement"), "Draw with Olive");
+    EXPECT_EQ(Rows().size(), 2U);
+}
+
+/// A whole game in a process of its own.
+class Phone {
+public:
+    Phone(const std::string& name, const std::string& server, const std::string& assets)
+        : _drive({ChildProcess::Built("glintfall-drive"), "--server", server, "--assets", assets}) {
+        Run("tap startButton; until MissionInfoPopup; back; tap profileButton; tap editButton; type " + name +
+            "; tap saveButton; until ProfilePopupConnected; back; tap multiplayerButton; until "
+            "MultiplayerPopup");
+    }
+
+    Json Run(std::string_view script) {
+        Json answer;
+        for (const std::string_view command : Split(script, ";")) {
+            _drive.WriteLine(std::string(Trim(command)));
+            answer = Json::Parse(_drive.ReadLine(), std::string(command));
+            if (!answer["ok"].AsBool()) {
+                answer.Fail(answer["error"].AsString());
+            }
+        }
+        return answer;
+    }
+
+    std::string TextOf(std::string_view name) { return Run("ui")["texts"][name].StringOr("<none>"); }
+    std::string Badges() { return Run("ui")["badges"].Dump(); }
+    int Quit() { return _drive.Wait(); }
+
+private:
+    ChildProcess _drive;
+};
+
+TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
+    const TemporaryFolder folder;
+    ChildProcess server(
+        {ChildProcess::Built("glintfall-server"), "--db", folder.Path() / "db", "--port", "0"});
+    const std::string address(Split(server.ReadLine()).back());
+    Phone ann("Ann", address, options.assets);
+    Phone bob("Bob", address, options.assets);
+
+    ann.Run(
+        "tap friendsButton; tap searchFriendsButton; type bo; tap row[0]; tap submitButton; tap okayButton");
+    ann.Run("wait 1; back; until FriendsPopup");
+    bob.Run(
+        "tap friendsButton; tap row[1]; tap acceptFriendRequestButton; until FriendsPopup; back; until "
+        "MultiplayerPopup");
+    ann.Run("wait 6");
+
+    struct Round {
+        int bobsMoves;
+        const char* title;
+        const char* points;
+    };
+    for (const Round round :
+         {Round{3, "you_won", "+20 points"}, {5, "you_lost", "-10 points"}, {4, "draw", "+/-0 points"}}) {
+        SCOPED_TRACE(round.title);
+        bob.Run("wait 6");
+        EXPECT_THAT(bob.Badges(), Not(HasSubstr("friendRequestBadge")));
+        ann.Run("tap row[0]; tap acceptChallangeButton;" + PlayIn(4) + "until MatchResultPopup");
+        EXPECT_THAT(ann.TextOf("matchStatsText"), HasSubstr("Now it's up to Bob."));
+        ann.Run("tap nextButton; until FriendsPopup");
+
+        bob.Run("wait 6");
+        EXPECT_THAT(bob.Badges(), HasSubstr("friendRequestBadge"));
+        bob.Run("tap friendsButton; wait 1; tap row[0]; tap acceptChallangeButton;" +
+                PlayIn(round.bobsMoves) + "until MatchResultPopup");
+        EXPECT_EQ(bob.TextOf("matchResultText"), Term(round.title));
+        EXPECT_EQ(bob.TextOf("pointsText"), round.points);
+        bob.Run("tap nextButton; until FriendsPopup; back; until MultiplayerPopup");
+        ann.Run("wait 6");
+    }
+
+    ann.Run("back; tap lastGamesButton; until LastGamesPopup");
+    EXPECT_EQ(ann.TextOf("row[0]/middleTextElement"), "Draw with Bob");
+    EXPECT_EQ(ann.TextOf("row[1]/middleTextElement"), "Won against Bob");
+    EXPECT_EQ(ann.TextOf("row[2]/middleTextElement"), "Lost to Bob");
+
+    // Ann lost first, which takes nobody below 0.
+    bob.Run("tap rankingListButton; until RankingListPopup; wait 1");
+    EXPECT_EQ(bob.TextOf("row[0]/placeAndName") + " " + bob.TextOf("row[0]/score"), "1. Ann 20");
+    EXPECT_EQ(bob.TextOf("row[1]/placeAndName") + " " + bob.TextOf("row[1]/score"), "2. Bob 10");
+    EXPECT_EQ(ann.Quit(), 0);
+    EXPECT_EQ(bob.Quit(), 0);
+}
+
+}  // namespace
+}  // namespace glintfall
