@@ -16,6 +16,8 @@ TEST(TextLayout, WrapsThenShrinksThenCutsOrOverflows) {
     };
     const Case cases[] = {
         {"one two three", {70, 40}, "one two|three"},
+        {"aa bb cc dd", {90, 40}, "aa bb|cc dd"},
+        {"aa? bb cc dd", {90, 40}, "aa?|bb cc dd"},
         {"a\n\nb", {70, 60}, "a||b"},
         {"", {70, 20}, ""},
         {"红色的水滴，好", {50, 40}, "红色的水|滴，好"},

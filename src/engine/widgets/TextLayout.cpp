@@ -49,6 +49,41 @@ std::vector<std::u32string> Wrap(std::u32string_view text, float width, const Fo
     return lines;
 }
 
+std::u32string SentencePerLine(std::u32string_view text) {
+    std::u32string lines(text);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i] == U' ' && std::u32string_view(U".!?").find(lines[i - 1]) != std::u32string_view::npos) {
+            lines[i] = U'\n';
+        }
+    }
+    return lines;
+}
+
+/// As many lines as `Wrap` gives, but broken between sentences where that takes no more, and of even length,
+/// so that no word is left alone on the last.
+std::vector<std::u32string> WrapEvenly(std::u32string_view text, float width, const FontMetrics& fonts) {
+    constexpr int Halvings = 6;
+    std::vector<std::u32string> lines = Wrap(text, width, fonts);
+    const std::u32string sentences = SentencePerLine(text);
+    if (std::vector<std::u32string> apart = Wrap(sentences, width, fonts); apart.size() == lines.size()) {
+        lines = std::move(apart);
+        text = sentences;
+    }
+    const bool wrapped = std::ssize(lines) > 1 + std::ranges::count(text, U'\n');
+    float tooNarrow = width / 2;
+    for (int i = 0; wrapped && i < Halvings; ++i) {
+        const float tried = (tooNarrow + width) / 2;
+        if (std::vector<std::u32string> narrower = Wrap(text, tried, fonts);
+            narrower.size() == lines.size()) {
+            lines = std::move(narrower);
+            width = tried;
+        } else {
+            tooNarrow = tried;
+        }
+    }
+    return lines;
+}
+
 std::u32string OnOneLine(std::u32string_view text) {
     std::u32string line(text);
     std::ranges::replace_if(line, [](char32_t character) { return character < U' '; }, U' ');
@@ -99,7 +134,10 @@ TextLayout TextLayout::Fit(std::u32string_view text, const TextStyle& style, Vec
         }
         layout.fontSize = std::max(smallest, layout.fontSize - 1);
     }
-    if (layout.overflows && style.cuts) {
+    if (!layout.overflows && style.wraps && style.alignment.x == TextStyle().alignment.x) {
+        layout.lines = WrapEvenly(text, box.x / layout.fontSize, fonts);
+        Measure(layout, style, box, fonts);
+    } else if (layout.overflows && style.cuts) {
         Cut(layout, style, box, fonts);
         Measure(layout, style, box, fonts);
     }
