@@ -4,6 +4,7 @@
 
 #include "platform/SdlFonts.h"
 #include "platform/SdlWindow.h"
+#include "platform/sdl/SoftwareStamp.h"
 #include "platform/sdl/StampMaker.h"
 
 namespace glintfall {
@@ -59,7 +60,9 @@ void DrawStamp(SDL_Renderer* renderer, const Stamp& stamp, const SDL_Rect& clip)
                      SDL_FLIP_NONE);
 }
 
-void DrawRegion(SDL_Renderer* renderer, std::span<const Stamp> stamps, const SDL_Rect& region) {
+/// `pixels` are those that the renderer draws on, if they can be reached.
+void DrawRegion(SDL_Renderer* renderer, SDL_Surface* pixels, std::span<const Stamp> stamps,
+                const SDL_Rect& region) {
     // Nothing shows through a solid stamp that covers the region.
     const auto backdrop = std::find_if(stamps.rbegin(), stamps.rend(), [&](const Stamp& stamp) {
         return stamp.IsSolid() && Covers(stamp.bounds, region);
@@ -70,7 +73,14 @@ void DrawRegion(SDL_Renderer* renderer, std::span<const Stamp> stamps, const SDL
         stamps = stamps.last(backdrop - stamps.rbegin() + 1);
     }
     for (const Stamp& stamp : stamps) {
-        if (SDL_Rect clip; SDL_IntersectRect(&stamp.bounds, &region, &clip)) {
+        SDL_Rect clip;
+        if (!SDL_IntersectRect(&stamp.bounds, &region, &clip)) {
+            continue;
+        }
+        if (pixels && IsSlowInSoftware(stamp)) {
+            SDL_RenderFlush(renderer);
+            DrawInSoftware(*pixels, stamp, clip);
+        } else {
             DrawStamp(renderer, stamp, clip);
         }
     }
@@ -87,6 +97,13 @@ struct SdlRenderer::State {
                        ? MakeRenderer(window)
                        : RendererHandle(OrThrow(SDL_CreateSoftwareRenderer(surface.get()), "Cannot draw"))),
           maker(*renderer, resources, fonts.Stack()) {}
+
+    SDL_Surface* ReachablePixels(const SDL_Rect& screen) const {
+        SDL_Surface* const pixels = window && keepsPixels ? SDL_GetWindowSurface(window) : surface.get();
+        const bool fits = pixels && pixels->format->format == SDL_PIXELFORMAT_RGB888 &&
+                          pixels->w == screen.w && pixels->h == screen.h;
+        return fits ? pixels : nullptr;
+    }
 
     void Show() const {
         if (!keepsPixels) {
@@ -143,8 +160,9 @@ void SdlRenderer::Draw(const DrawList& list) {
     if (state.regions.empty()) {
         return;
     }
+    SDL_Surface* const pixels = state.ReachablePixels(screen);
     for (const SDL_Rect& region : state.regions) {
-        DrawRegion(state.renderer.get(), state.stamps, region);
+        DrawRegion(state.renderer.get(), pixels, state.stamps, region);
     }
     state.Show();
 }
@@ -162,6 +180,10 @@ SdlRenderer::Statistics SdlRenderer::Stats() const {
         statistics.pixelsDrawn += region.w * region.h;
     }
     return statistics;
+}
+
+bool SdlRenderer::Holds(const std::string& texture) const {
+    return _state->maker.Holds(texture);
 }
 
 void SdlRenderer::SavePng(const std::filesystem::path& file) const {

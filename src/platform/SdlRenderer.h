@@ -19,7 +19,7 @@ public:
     struct Statistics {
         /// Changes of texture in drawing the whole of the last frame.
         int textureSwitches = 0;
-        /// Atlases, scaled pictures and rasterised text held now.
+        /// Atlases, scaled pictures and rasterised text held by the last `Draw`, before it let go of any.
         size_t textureBytes = 0;
         /// By the last `Draw`; 0 when nothing had changed.
         int pixelsDrawn = 0;
@@ -34,6 +34,8 @@ public:
     /// Draws and shows the frame.
     void Draw(const DrawList& list);
     Statistics Stats() const;
+    /// Whether any pixels of that texture are in memory, as loaded or scaled.
+    bool Holds(const std::string& texture) const;
 
     /// Off-screen only: the last frame drawn. `SavePng` throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

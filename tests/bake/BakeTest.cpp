@@ -85,6 +85,10 @@ TEST_F(BakeSheet, TheIndexLeadsToEachPictureAndItsMargin) {
     sheet.names = {"plain"};
     Bake(sheet, folder.Path());
     EXPECT_THAT(resources.List("art", ".png"), testing::ElementsAre("art/things"));
+
+    sheet.mostPackedPixels = 8 * 6 - 1;
+    Bake(sheet, folder.Path());
+    EXPECT_THAT(resources.List("art", ".png"), testing::ElementsAre("art/things/plain"));
 }
 
 TEST_F(BakeSheet, AFaultySourceIsNamed) {

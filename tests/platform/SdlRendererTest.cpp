@@ -225,6 +225,32 @@ TEST_F(Rendering, RedrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
     EXPECT_TRUE(AllPixels() == patched);
 }
 
+TEST_F(Rendering, PassingSizesMakeRoomOnOnePageAndSpoilNothingThatStays) {
+    const std::vector<DrawItem> staying{Item(corner, {-60, 60}, {60, 60}), Item(panel, {60, 60}, {60, 60}),
+                                        Item(dot, {60, -60}, {60, 60}, Green, 30)};
+    Draw(staying);
+    const std::vector<Color> before = AllPixels();
+    // Several pages' worth in all.
+    for (int size = 0; size < 300; ++size) {
+        std::vector<DrawItem> items = staying;
+        items.insert(items.begin() + 1, Item(panel, {}, {float(40 + size % 150), float(60 + size / 3)}));
+        Draw(items);
+        ASSERT_EQ(renderer->Stats().textureSwitches, 1) << size;
+    }
+    Draw({});
+    Draw(staying);
+    EXPECT_TRUE(AllPixels() == before);
+
+    std::vector<DrawItem> moreThanAPage = staying;
+    for (int size = 100; size < 200; ++size) {
+        moreThanAPage.insert(moreThanAPage.begin(), Item(corner, {}, {float(size), 150}));
+    }
+    Draw(moreThanAPage);
+    EXPECT_GT(renderer->Stats().textureSwitches, 1);
+    EXPECT_THAT(At({-10, 10}), Shows(Red));
+    EXPECT_THAT(At({60, -60}), Shows(Green));
+}
+
 TEST_F(Rendering, MemoryIsGivenBack) {
     for (int size = 20; size < 200; ++size) {
         for (const float height : {150.0f, 170.0f, 190.0f}) {

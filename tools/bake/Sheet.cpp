@@ -1,5 +1,6 @@
 #include "bake/Sheet.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -59,11 +60,16 @@ private:
             throw std::runtime_error(source.string() + ": names are written in lower_snake_case");
         }
         Picture picture{name, SvgRoot::Read(source), Raster::Load(png)};
-        if (picture.root.alone) {
+        if (picture.root.alone || !IsPackable(picture.raster)) {
             WriteAlone(picture, png);
         } else {
             _packed.push_back(std::move(picture));
         }
+    }
+
+    bool IsPackable(const Raster& raster) const {
+        return raster.Width() * raster.Height() <= _sheet.mostPackedPixels &&
+               std::max(raster.Width(), raster.Height()) + 2 * Margin <= _sheet.maxPageSide;
     }
 
     void WriteAlone(Picture& picture, const fs::path& png) {

@@ -1,7 +1,7 @@
 // Bakes the pictures of one art folder into textures and an index:
 //
 //     art/<sheet>.png         the atlas; further pages are <sheet>-2.png and so on
-//     art/<sheet>/<name>.png  a picture marked data-alone
+//     art/<sheet>/<name>.png  a large picture, or one marked data-alone
 //     art/<sheet>.json        {"<sheet>/<name>": {"texture": "art/<sheet>", "pixels": [x, y, w, h],
 //                                                 "size": [w, h], "slice": [l, t, r, b]}}
 //
@@ -20,7 +20,10 @@ struct Sheet {
     /// Holds <name>.png.
     std::filesystem::path rasters;
     std::vector<std::string> names;
-    int maxPageSide = 4096;
+    /// A texture is loaded whole for any picture on it, in the middle of a frame. So pages are small, and a
+    /// picture of more pixels than `mostPackedPixels` is loaded by itself.
+    int maxPageSide = 512;
+    int mostPackedPixels = 128 * 128;
 };
 
 /// Replaces what an earlier run left in `resourceFolder`. Throws on any fault.

@@ -6,8 +6,15 @@ namespace glintfall {
 
 namespace {
 
-constexpr int PageSide = 1024;
-constexpr size_t PagePixels = size_t{PageSide} * PageSide;
+/// Room for all that a full board shows at once, and for the sizes that its pieces pass through.
+int PageHeightFor(SDL_Point screenSize) {
+    constexpr int ScreensAPage = 3;
+    constexpr int Step = 256;
+    constexpr int Lowest = 512;
+    constexpr int Highest = 4096;
+    const int height = screenSize.x * screenSize.y / PageSpace::Width * ScreensAPage;
+    return std::clamp((height + Step / 2) / Step * Step, Lowest, Highest);
+}
 
 size_t AreaOf(const SDL_Rect& rect) {
     return static_cast<size_t>(rect.w) * rect.h;
@@ -44,8 +51,10 @@ const Picture& PictureCache::Add(const PictureKey& key, const SDL_Surface& sourc
         .madeAt = _frame,
         .usedAt = _frame};
     Picture& picture = entry.picture;
-    if (scaled->w <= PageSide && scaled->h <= PageSide / 4 && AreaOf(picture.pixels) <= PagePixels / 8) {
-        PlaceOnPage(picture);
+    constexpr int LargestShareOfPage = 24;
+    if (scaled->w <= PageSpace::Width / 2 && scaled->h <= _pageHeight / 2 &&
+        scaled->w * scaled->h <= PageSpace::Width * _pageHeight / LargestShareOfPage) {
+        PlaceOnPage(entry);
     } else {
         // In the screen's own format, an opaque picture is copied row by row.
         const Uint32 format = picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
@@ -66,69 +75,101 @@ TextureHandle PictureCache::MakeTexture(int width, int height, Uint32 format) {
     return texture;
 }
 
-void PictureCache::PlaceOnPage(Picture& picture) {
-    constexpr int ShelfStep = 16;
-    SDL_Rect& pixels = picture.pixels;
-    const int height = (pixels.h + ShelfStep - 1) / ShelfStep * ShelfStep;
-    auto shelf = std::find_if(_shelves.begin(), _shelves.end(), [&](const Shelf& each) {
-        return each.free.w >= pixels.w && each.free.h >= height && each.free.h <= height * 3 / 2;
-    });
-    if (shelf == _shelves.end()) {
-        if (_pages.empty() || _lastPageTaken + height > PageSide) {
-            _pages.push_back(MakeTexture(PageSide, PageSide, SDL_PIXELFORMAT_ARGB8888));
-            _lastPageTaken = 0;
-        }
-        shelf = _shelves.insert(shelf, {_pages.back().get(), {0, _lastPageTaken, PageSide, height}});
-        _lastPageTaken += height;
+void PictureCache::PlaceOnPage(Entry& entry) {
+    for (Page& page : _pages) {
+        do {
+            if (TryPlace(entry, page)) {
+                return;
+            }
+        } while (DropOldest(page));
     }
-    picture.texture = shelf->page;
-    pixels.x = shelf->free.x;
-    pixels.y = shelf->free.y;
-    shelf->free.x += pixels.w;
-    shelf->free.w -= pixels.w;
+    _pages.push_back(
+        {MakeTexture(PageSpace::Width, _pageHeight, SDL_PIXELFORMAT_ARGB8888), PageSpace(_pageHeight)});
+    TryPlace(entry, _pages.back());
 }
 
-void PictureCache::BeginFrame() {
-    // A large picture waits as long as it has served, within limits: the passing sizes of a growing panel go
-    // soon, and a background outlasts a short absence.
+bool PictureCache::TryPlace(Entry& entry, Page& page) {
+    Picture& picture = entry.picture;
+    const std::optional<SDL_Rect> place = page.space.Take(picture.pixels.w, picture.pixels.h);
+    if (place) {
+        entry.page = &page;
+        picture.texture = page.texture.get();
+        picture.pixels = *place;
+    }
+    return place.has_value();
+}
+
+bool PictureCache::DropOldest(const Page& page) {
+    // What the last frame showed is likely still to come in this one.
+    std::vector<Entries::iterator> unused;
+    for (auto each = _entries.begin(); each != _entries.end(); ++each) {
+        if (each->second.page == &page && each->second.usedAt < _frame - 1) {
+            unused.push_back(each);
+        }
+    }
+    // Many at once, so that their places join up.
+    constexpr size_t ShareDropped = 4;
+    const size_t count = (unused.size() + ShareDropped - 1) / ShareDropped;
+    std::ranges::sort(unused, {},
+                      [](auto each) { return std::pair(each->second.usedAt, each->second.picture.id); });
+    for (size_t i = 0; i < count; ++i) {
+        Drop(unused[i]);
+    }
+    return count > 0;
+}
+
+bool PictureCache::HasExpired(const Entry& entry) const {
     constexpr int64_t ShortestWait = 3;
     constexpr int64_t LongestWait = 120;
-    std::erase_if(_entries, [&](const auto& each) {
-        const Entry& entry = each.second;
-        return entry.ownTexture &&
-               _frame - entry.usedAt > std::clamp(entry.usedAt - entry.madeAt, ShortestWait, LongestWait);
-    });
+    constexpr int64_t WaitOnFirstPage = 480;
+    const int64_t idle = _frame - entry.usedAt;
+    if (entry.page) {
+        return idle > (entry.page == &_pages.front() ? WaitOnFirstPage : ShortestWait);
+    }
+    // A large picture waits as long as it has served, within limits: the passing sizes of a growing panel go
+    // soon, and a background outlasts a short absence.
+    return idle > std::clamp(entry.usedAt - entry.madeAt, ShortestWait, LongestWait);
+}
 
-    // Pages have no holes to reuse. Once they hold mostly old pictures they start afresh.
-    constexpr size_t PagesAlwaysAllowed = 2;
-    constexpr size_t MostWaste = 3;
-    size_t livePixels = 0;
-    for (const auto& [key, entry] : _entries) {
-        livePixels += !entry.ownTexture && entry.usedAt == _frame ? AreaOf(entry.picture.pixels) : 0;
+PictureCache::Entries::iterator PictureCache::Drop(Entries::iterator entry) {
+    if (Page* const page = entry->second.page) {
+        page->space.GiveBack(entry->second.picture.pixels);
     }
-    if (_pages.size() > PagesAlwaysAllowed + MostWaste * livePixels / PagePixels) {
-        ClearPages();
+    return _entries.erase(entry);
+}
+
+void PictureCache::BeginFrame(SDL_Point screenSize) {
+    if (const int height = PageHeightFor(screenSize); height != _pageHeight) {
+        Clear();
+        _pageHeight = height;
     }
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+        entry = HasExpired(entry->second) ? Drop(entry) : std::next(entry);
+    }
+    _pages.remove_if([](const Page& page) { return page.space.IsEmpty(); });
     ++_frame;
 }
 
-void PictureCache::ClearPages() {
-    std::erase_if(_entries, [](const auto& each) { return !each.second.ownTexture; });
-    _shelves.clear();
-    _pages.clear();
+void PictureCache::DropUnusedLargeOnes() {
+    std::erase_if(_entries,
+                  [&](const auto& each) { return each.second.ownTexture && each.second.usedAt < _frame; });
 }
 
 void PictureCache::Clear() {
-    ClearPages();
     _entries.clear();
+    _pages.clear();
 }
 
 size_t PictureCache::Bytes() const {
-    size_t pixels = _pages.size() * PagePixels;
+    size_t pixels = _pages.size() * PageSpace::Width * _pageHeight;
     for (const auto& [key, entry] : _entries) {
         pixels += entry.ownTexture ? AreaOf(entry.picture.pixels) : 0;
     }
     return pixels * sizeof(Uint32);
+}
+
+bool PictureCache::HasPictureOf(const std::string& source) const {
+    return std::ranges::any_of(_entries, [&](const auto& each) { return each.first.source == source; });
 }
 
 }  // namespace glintfall

@@ -1,8 +1,8 @@
 #include "platform/sdl/Pixels.h"
 
-#include <utility>
+#include <bit>
 
-#include <SDL_image.h>
+#include <png.h>
 
 namespace glintfall {
 
@@ -27,20 +27,23 @@ SurfaceHandle MakeSurface(int width, int height) {
 }
 
 SurfaceHandle LoadSurface(const std::filesystem::path& file) {
-    SurfaceHandle loaded(IMG_Load(file.c_str()));
-    if (!loaded || loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
-        return SurfaceHandle(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
-                                    : nullptr);
+    // Decoded straight into the format wanted: converting a landscape afterwards takes as long again.
+    constexpr png_uint_32 LongestSide = 8192;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        if (std::max(image.width, image.height) > LongestSide) {
+            png_image_free(&image);
+            SDL_SetError("The picture is too large");
+            return nullptr;
+        }
+        image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+        SurfaceHandle surface = MakeSurface(static_cast<int>(image.width), static_cast<int>(image.height));
+        if (png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
+            return surface;
+        }
     }
-    // An atlas only needs red and blue swapped. Doing that in place spares a second copy of up to 30 MB.
-    for (int y = 0; y < loaded->h; ++y) {
-        Uint32* row = RowOf(*loaded, y);
-        std::transform(row, row + loaded->w, row, [](Uint32 pixel) {
-            return (pixel & 0xFF00FF00) | (pixel & 0xFF) << 16 | (pixel >> 16 & 0xFF);
-        });
-    }
-    SDL_FreeFormat(std::exchange(loaded->format, SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)));
-    return loaded;
+    SDL_SetError("%s", image.message);
+    return nullptr;
 }
 
 SurfaceHandle WithClearFrame(const SDL_Surface& surface, int frame) {

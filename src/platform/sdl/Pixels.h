@@ -10,7 +10,7 @@ namespace glintfall {
 
 /// All transparent.
 SurfaceHandle MakeSurface(int width, int height);
-/// Empty for a file that is not a readable picture; `SDL_GetError` then says why.
+/// Empty for a file that is not a readable PNG; `SDL_GetError` then says why.
 SurfaceHandle LoadSurface(const std::filesystem::path& file);
 /// A copy inside a transparent frame, with colour bled outward so that filtering it leaves no dark fringe.
 SurfaceHandle WithClearFrame(const SDL_Surface& surface, int frame);

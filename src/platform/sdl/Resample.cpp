@@ -76,9 +76,25 @@ Uint32 Unweighted(Channels sum) {
     return std::bit_cast<Uint32>(__builtin_convertvector(rounded, ChannelBytes));
 }
 
+bool KeepsPixels(const Stretch& stretch) {
+    return stretch.source == stretch.target && !stretch.mirrored;
+}
+
+SurfaceHandle PartOf(const SDL_Surface& source, const Stretch& horizontal, const Stretch& vertical) {
+    Uint32* corner =
+        RowOf(source, vertical.sourceStart + vertical.first) + horizontal.sourceStart + horizontal.first;
+    return SurfaceHandle(
+        OrThrow(SDL_CreateRGBSurfaceWithFormatFrom(corner, horizontal.count, vertical.count, 32, source.pitch,
+                                                   SDL_PIXELFORMAT_ARGB8888),
+                "No surface"));
+}
+
 }  // namespace
 
 SurfaceHandle Resample(const SDL_Surface& source, const Stretch& horizontal, const Stretch& vertical) {
+    if (KeepsPixels(horizontal) && KeepsPixels(vertical)) {
+        return PartOf(source, horizontal, vertical);
+    }
     constexpr float FaintestAlpha = 0.01f;
     const Filter across = MakeFilter(horizontal);
     const Filter down = MakeFilter(vertical);

@@ -27,6 +27,7 @@ struct Stretch {
     bool operator==(const Stretch&) const = default;
 };
 
+/// Where there is nothing to scale, the result shares the pixels of the source.
 SurfaceHandle Resample(const SDL_Surface& source, const Stretch& horizontal, const Stretch& vertical);
 
 }  // namespace glintfall

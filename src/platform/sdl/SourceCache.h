@@ -21,12 +21,9 @@ public:
         return entry->second.surface.get();
     }
 
-    /// Counts as a use if the surface is held.
-    void Keep(const std::string& key, int frames) {
-        if (const auto entry = _entries.find(key); entry != _entries.end()) {
-            entry->second.framesLeft = frames;
-        }
-    }
+    bool Holds(const std::string& key) const { return _entries.contains(key); }
+
+    void Clear() { _entries.clear(); }
 
     void EndFrame() {
         for (auto entry = _entries.begin(); entry != _entries.end();) {

@@ -8,10 +8,12 @@ namespace glintfall {
 
 namespace {
 
-/// How many frames a source is held after its last use. An atlas counts as used while any of its sprites
-/// shows, since loading it again would stall the game; the others only when a picture is made from them.
-constexpr int AtlasFrames = 300;
-constexpr int SingleSourceFrames = 20;
+/// How many frames a source is held after a picture was last made from it. A small one is likely to be needed
+/// at another size; a large one, or a text, only while it is growing or sliding.
+constexpr int SmallSourceFrames = 300;
+constexpr int PassingSourceFrames = 20;
+constexpr int SmallSourcePixels = 256 * 256;
+constexpr int LandscapePixels = 2048 * 1024;
 
 /// The longest side of a picture that has to be made whole: text, or something turned.
 constexpr int LongestSide = 4096;
@@ -83,14 +85,19 @@ void StampMaker::Make(const DrawList& list, SDL_Point screenSize, std::vector<St
     _screen = {0, 0, screenSize.x, screenSize.y};
     _pixelsPerUnit =
         std::min(float(screenSize.x) / list.canvasSize.x, float(screenSize.y) / list.canvasSize.y);
-    _pictures.BeginFrame();
+    _pictures.BeginFrame(screenSize);
     stamps.clear();
     for (const DrawItem& item : list.items) {
         if (const auto stamp = StampOf(item)) {
             stamps.push_back(*stamp);
         }
     }
+    _bytes = _pictures.Bytes() + _sources.Bytes();
     _sources.EndFrame();
+}
+
+bool StampMaker::Holds(const std::string& texture) const {
+    return _sources.Holds(texture) || _pictures.HasPictureOf(texture);
 }
 
 std::optional<Stamp> StampMaker::StampOf(const DrawItem& item) {
@@ -122,8 +129,12 @@ std::optional<Stamp> StampMaker::StampOf(const DrawItem& item) {
         if (item.sprite && item.sprite->texture.empty()) {
             return stamp;
         }
+        // Screens slide up and down, which would have a landscape loaded and scaled again for every step.
+        constexpr int ScreensHighMadeWhole = 2;
         CropToScreen(key.horizontal, target.x, target.w, _screen.w);
-        CropToScreen(key.vertical, target.y, target.h, _screen.h);
+        if (target.h > ScreensHighMadeWhole * _screen.h) {
+            CropToScreen(key.vertical, target.y, target.h, _screen.h);
+        }
     }
 
     const Picture* picture = item.lettering ? TextPicture(item, key) : SpritePicture(item, key);
@@ -174,7 +185,7 @@ const Picture* StampMaker::TextPicture(const DrawItem& item, PictureKey& key) {
         return picture;
     }
     // Text at rest needs its source once; text that grows or shrinks needs it again in the next frame.
-    const int frames = item.scale == Vec2{1, 1} ? 0 : SingleSourceFrames;
+    const int frames = item.scale == Vec2{1, 1} ? 0 : PassingSourceFrames;
     return &_pictures.Add(key, *_sources.Get(key.source, frames, [&] {
         return RasteriseText(_fonts, *item.lettering, _pixelsPerUnit, size, oversampling);
     }));
@@ -182,11 +193,11 @@ const Picture* StampMaker::TextPicture(const DrawItem& item, PictureKey& key) {
 
 const Picture* StampMaker::SpritePicture(const DrawItem& item, PictureKey& key) {
     const Sprite& sprite = *item.sprite;
-    const bool inAtlas = sprite.pixels.x > 0;  // which has a margin round each sprite
     const bool whole = sprite.pixels.width == 0;
+    const int area = sprite.pixels.width * sprite.pixels.height;
     const auto source = [&] {
-        return _sources.Get(sprite.texture, inAtlas || whole ? AtlasFrames : SingleSourceFrames,
-                            [&] { return LoadTexture(sprite.texture); });
+        const int frames = area <= SmallSourcePixels ? SmallSourceFrames : PassingSourceFrames;
+        return _sources.Get(sprite.texture, frames, [&] { return LoadTexture(sprite.texture); });
     };
 
     SDL_Rect pixels{sprite.pixels.x, sprite.pixels.y, sprite.pixels.width, sprite.pixels.height};
@@ -196,8 +207,6 @@ const Picture* StampMaker::SpritePicture(const DrawItem& item, PictureKey& key) 
             return nullptr;
         }
         pixels = {0, 0, surface->w, surface->h};
-    } else if (inAtlas) {
-        _sources.Keep(sprite.texture, AtlasFrames);
     }
     key.source = sprite.texture;
     key.horizontal.sourceStart = pixels.x;
@@ -211,6 +220,11 @@ const Picture* StampMaker::SpritePicture(const DrawItem& item, PictureKey& key) 
         return picture;
     }
 
+    if (area >= LandscapePixels && !_sources.Holds(sprite.texture)) {
+        // A new scene: what the old one has left makes room.
+        _sources.Clear();
+        _pictures.DropUnusedLargeOnes();
+    }
     const SDL_Surface* surface = source();
     const bool holdsSprite =
         surface && pixels.x + pixels.w <= surface->w && pixels.y + pixels.h <= surface->h;

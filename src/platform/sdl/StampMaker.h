@@ -20,7 +20,9 @@ public:
     void Make(const DrawList& list, SDL_Point screenSize, std::vector<Stamp>& stamps);
     /// For when the renderer has lost its textures.
     void ForgetPictures() { _pictures.Clear(); }
-    size_t Bytes() const { return _pictures.Bytes() + _sources.Bytes(); }
+    /// At the fullest moment of the last frame.
+    size_t Bytes() const { return _bytes; }
+    bool Holds(const std::string& texture) const;
 
 private:
     std::optional<Stamp> StampOf(const DrawItem& item);
@@ -39,6 +41,7 @@ private:
     PictureCache _pictures;
     SDL_Rect _screen{};
     float _pixelsPerUnit = 0;
+    size_t _bytes = 0;
 };
 
 }  // namespace glintfall
