@@ -2,8 +2,9 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,29 @@
 
 namespace glintfall {
 
+/// The processor time of this thread, which other programs on the machine disturb less than the time of day.
+inline double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 inline double MillisecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadMilliseconds();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return ThreadMilliseconds() - start;
+}
+
+inline double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
 }
 
 inline void Report(benchmark::State& state, const std::string& unit, std::vector<double> values) {
     std::ranges::sort(values);
-    state.counters["median_" + unit] = values[values.size() / 2];
+    state.counters["mean_" + unit] =
+        std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+    state.counters["median_" + unit] = Median(values);
     state.counters["p99_" + unit] = values[values.size() * 99 / 100];
     state.counters["worst_" + unit] = values.back();
 }

@@ -1,8 +1,7 @@
 // The whole game's frame while a long friends list scrolls from top to bottom.
 #include "FrameTimes.h"
+#include "Playing.h"
 #include "app/Factories.h"
-#include "base/Log.h"
-#include "drive/Samples.h"
 #include "platform/SdlRenderer.h"
 
 namespace glintfall {
@@ -10,7 +9,7 @@ namespace {
 
 void ScrollingFriends(benchmark::State& state) {
     constexpr int Frames = 600;
-    Log::Redirect([](Log::Level, std::string_view) {});
+    SilenceLog();
     HeadlessGame game({});
     OpenSample(game, "FriendsPopup");
     game.RunSeconds(1);

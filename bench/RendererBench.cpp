@@ -1,11 +1,9 @@
-// What drawing costs on the software renderer, beside a bare SDL loop that copies the same sprites.
-#include <SDL_image.h>
+// What drawing costs on the software renderer at three sizes of screen.
 #include <benchmark/benchmark.h>
 
 #include "engine/Scene.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlRenderer.h"
-#include "platform/sdl/Pixels.h"
 
 namespace glintfall {
 namespace {
@@ -98,42 +96,12 @@ void DrawTurningRays(benchmark::State& state) {
     Measure(state, board, [&](int frame) { board.list.items.back().rotation = float(frame) / 2; });
 }
 
-void DrawCascadeWithBareSdl(benchmark::State& state) {
-    BoardPicture board;
-    const Vec2 screen = ScreenOf(state);
-    const SurfaceHandle surface(
-        SDL_CreateRGBSurfaceWithFormat(0, Round(screen.x), Round(screen.y), 32, SDL_PIXELFORMAT_RGB888));
-    const SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    const auto load = [&](std::string_view texture) {
-        return TextureHandle(
-            IMG_LoadTexture(renderer.get(), board.resources.Locate(texture, ".png")->c_str()));
-    };
-    const TextureHandle landscape = load("art/backgrounds/era_1");
-    const TextureHandle atlas = load("art/board");
-
-    int frame = 0;
-    for (auto _ : state) {
-        board.Cascade(++frame);
-        for (const DrawItem& item : board.list.items) {
-            const auto [x, y, width, height] = item.sprite->pixels;
-            const SDL_Rect source{x, y, width, height};
-            const Vec2 size = item.size * (screen.y / Canvas.y);
-            const Vec2 corner = (screen - size) / 2 + item.center * Vec2{1, -1} * (screen.y / Canvas.y);
-            const SDL_FRect target{corner.x, corner.y, size.x, size.y};
-            SDL_Texture* texture = &item == &board.list.items.front() ? landscape.get() : atlas.get();
-            SDL_RenderCopyF(renderer.get(), texture, &source, &target);
-        }
-        SDL_RenderFlush(renderer.get());
-    }
-}
-
 void AtScreenHeights(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(676)->Arg(1136)->Arg(1920)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(DrawBoardAtRest)->Apply(AtScreenHeights);
 BENCHMARK(DrawCascade)->Apply(AtScreenHeights);
-BENCHMARK(DrawCascadeWithBareSdl)->Apply(AtScreenHeights);
 BENCHMARK(DrawPopupSlidingIn)->Apply(AtScreenHeights);
 BENCHMARK(DrawTurningRays)->Apply(AtScreenHeights);
 

@@ -65,6 +65,8 @@ void HeadlessGame::RunFrames(long count) {
         if (game.WantsToQuit()) {
             _renderer.reset();
             _game.reset();
+        } else {
+            FrameEnded.Raise();
         }
     }
 }

@@ -65,6 +65,9 @@ public:
     /// Draws the frame with the real renderer.
     SdlRenderer& Render();
 
+    /// After each frame, whichever call ran it.
+    Event<> FrameEnded;
+
 private:
     struct SilentAudio final : AudioOutput {
         void PlayEffect(std::string_view clip) override { Note(clip); }

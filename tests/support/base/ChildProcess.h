@@ -18,6 +18,8 @@ public:
     /// The path of one of the programs built beside the tests.
     static std::string Built(std::string_view program);
 
+    int Pid() const { return _pid; }
+
     void WriteLine(const std::string& line);
     /// Without the line's end; empty once the program has closed its output.
     std::string ReadLine();

@@ -4,9 +4,10 @@
 
 namespace glintfall {
 
-Desktop::Desktop()
-    : _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", _folder.Path(), "-screen",
-               "0", fmt::format("{}x{}x24", Width, Height)}),
+Desktop::Desktop(int height)
+    : _height(height),
+      _server({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-noreset", "-fbdir", _folder.Path(), "-screen",
+               "0", fmt::format("{}x{}x24", Width, height)}),
       _displayEntry("DISPLAY=:" + _server.ReadLine()) {}
 
 std::string Desktop::Do(std::string_view command) const {
@@ -31,7 +32,7 @@ void Desktop::Look() {
 
 Color Desktop::PixelAt(int x, int y) const {
     // The file ends in the pixels, row by row: blue, green, red and a spare byte each.
-    const size_t pixelsFromEnd = Width * (Height - y) - x;
+    const size_t pixelsFromEnd = Width * (_height - y) - x;
     const size_t offset = _frameBuffer.size() - 4 * pixelsFromEnd;
     const auto channel = [&](size_t index) {
         return static_cast<float>(static_cast<unsigned char>(_frameBuffer.at(offset + index))) / 255;

@@ -16,7 +16,7 @@ public:
     static constexpr int Width = 1366;
     static constexpr int Height = 768;
 
-    Desktop();
+    explicit Desktop(int height = Height);
 
     /// For the environment of a program that is to appear here.
     const std::string& DisplayEntry() const { return _displayEntry; }
@@ -28,6 +28,7 @@ public:
     Color PixelAt(int x, int y) const;
 
 private:
+    int _height;
     TemporaryFolder _folder;
     ChildProcess _server;
     std::string _displayEntry;
