@@ -90,6 +90,7 @@ void StartUp(benchmark::State& state) {
         std::this_thread::sleep_for(200ms);  // for the window before it to go
         const ShownProgram program(desktop, std::move(arguments));
         figures[name + "_s"].push_back(program.SecondsToFirstFrame());
+        figures[name + "_cpu_s"].push_back(program.ProcessorSeconds());
         figures[name + "_MB"].push_back(program.ResidentMegabytes());
     };
     for (auto _ : state) {

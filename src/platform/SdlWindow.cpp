@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "platform/sdl/MutedStandardError.h"
 #include "platform/sdl/Pixels.h"
+#include "platform/sdl/PngFile.h"
 
 /// For LeakSanitizer: SDL's video start-up loads D-Bus and by design never shuts it down.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)

@@ -251,6 +251,24 @@ TEST_F(Rendering, PassingSizesMakeRoomOnOnePageAndSpoilNothingThatStays) {
     EXPECT_THAT(At({60, -60}), Shows(Green));
 }
 
+TEST_F(Rendering, OfALandscapeOnlyThePartShownIsLoaded) {
+    constexpr int Width = 4096;
+    constexpr int Height = 512;
+    Raster picture(Width, Height);
+    for (int i = 0; i < Width * Height; ++i) {
+        const uint8_t red = i % Width < Width / 2 ? 255 : 0;
+        picture.At(i % Width, i / Width) = {red, 0, uint8_t(255 - red), 255};
+    }
+    picture.Save(folder.Path() / "landscape.png");
+    const Sprite landscape{.texture = "landscape", .pixels = {0, 0, Width, Height}};
+    for (const float scale : {1.0f, 0.7f}) {
+        Draw({Item(landscape, {30, 0}, Vec2{Width, Height} * scale)});
+        EXPECT_THAT(At({28.5f, 0}), Shows(Red)) << scale;
+        EXPECT_THAT(At({31.5f, 0}), Shows(Blue)) << scale;
+        EXPECT_LT(renderer->Stats().textureBytes, Width * Height * 4 / 2);
+    }
+}
+
 TEST_F(Rendering, MemoryIsGivenBack) {
     for (int size = 20; size < 200; ++size) {
         for (const float height : {150.0f, 170.0f, 190.0f}) {

@@ -41,8 +41,10 @@ const Picture* PictureCache::Find(const PictureKey& key) {
     return &entry->second.picture;
 }
 
-const Picture& PictureCache::Add(const PictureKey& key, const SDL_Surface& source) {
-    SurfaceHandle scaled = Resample(source, key.horizontal, key.vertical);
+const Picture& PictureCache::Add(const PictureKey& key, const SDL_Surface& source, int firstColumn) {
+    Stretch horizontal = key.horizontal;
+    horizontal.sourceStart -= firstColumn;
+    SurfaceHandle scaled = Resample(source, horizontal, key.vertical);
     if (key.framed) {
         scaled = WithClearFrame(*scaled, Frame);
     }

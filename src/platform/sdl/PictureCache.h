@@ -33,7 +33,8 @@ public:
 
     /// Pictures stay valid until the next `BeginFrame` or `Clear`.
     const Picture* Find(const PictureKey& key);
-    const Picture& Add(const PictureKey& key, const SDL_Surface& source);
+    /// `source` may lack the columns before `firstColumn`.
+    const Picture& Add(const PictureKey& key, const SDL_Surface& source, int firstColumn = 0);
 
     /// Drops what has gone unused.
     void BeginFrame(SDL_Point screenSize);

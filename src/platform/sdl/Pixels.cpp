@@ -1,9 +1,5 @@
 #include "platform/sdl/Pixels.h"
 
-#include <bit>
-
-#include <png.h>
-
 namespace glintfall {
 
 namespace {
@@ -24,26 +20,6 @@ void BleedAround(SDL_Surface& surface, int x, int y, Uint32 pixel) {
 SurfaceHandle MakeSurface(int width, int height) {
     return SurfaceHandle(OrThrow(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), "No surface"));
-}
-
-SurfaceHandle LoadSurface(const std::filesystem::path& file) {
-    // Decoded straight into the format wanted: converting a landscape afterwards takes as long again.
-    constexpr png_uint_32 LongestSide = 8192;
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (png_image_begin_read_from_file(&image, file.c_str())) {
-        if (std::max(image.width, image.height) > LongestSide) {
-            png_image_free(&image);
-            SDL_SetError("The picture is too large");
-            return nullptr;
-        }
-        image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-        SurfaceHandle surface = MakeSurface(static_cast<int>(image.width), static_cast<int>(image.height));
-        if (png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
-            return surface;
-        }
-    }
-    SDL_SetError("%s", image.message);
-    return nullptr;
 }
 
 SurfaceHandle WithClearFrame(const SDL_Surface& surface, int frame) {

@@ -1,8 +1,6 @@
 // Surfaces and their pixels. Every surface here is ARGB8888, with alpha not multiplied in.
 #pragma once
 
-#include <filesystem>
-
 #include "engine/Geometry.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -10,8 +8,6 @@ namespace glintfall {
 
 /// All transparent.
 SurfaceHandle MakeSurface(int width, int height);
-/// Empty for a file that is not a readable PNG; `SDL_GetError` then says why.
-SurfaceHandle LoadSurface(const std::filesystem::path& file);
 /// A copy inside a transparent frame, with colour bled outward so that filtering it leaves no dark fringe.
 SurfaceHandle WithClearFrame(const SDL_Surface& surface, int frame);
 bool IsOpaque(const SDL_Surface& surface);

@@ -61,6 +61,16 @@ Filter MakeFilter(const Stretch& stretch) {
     return filter;
 }
 
+std::pair<int, int> RangeOf(const Filter& filter) {
+    int first = filter.runs.front().first;
+    int end = first;
+    for (const Filter::Run& run : filter.runs) {
+        first = std::min(first, run.first);
+        end = std::max(end, run.first + run.count);
+    }
+    return {first, end};
+}
+
 /// Colours count by their alpha, so that transparent pixels cannot tinge an edge.
 Channels Weighted(Uint32 pixel) {
     Channels channels = __builtin_convertvector(std::bit_cast<ChannelBytes>(pixel), Channels);
@@ -81,8 +91,7 @@ bool KeepsPixels(const Stretch& stretch) {
 }
 
 SurfaceHandle PartOf(const SDL_Surface& source, const Stretch& horizontal, const Stretch& vertical) {
-    Uint32* corner =
-        RowOf(source, vertical.sourceStart + vertical.first) + horizontal.sourceStart + horizontal.first;
+    Uint32* corner = RowOf(source, SourceRange(vertical).first) + SourceRange(horizontal).first;
     return SurfaceHandle(
         OrThrow(SDL_CreateRGBSurfaceWithFormatFrom(corner, horizontal.count, vertical.count, 32, source.pitch,
                                                    SDL_PIXELFORMAT_ARGB8888),
@@ -91,6 +100,11 @@ SurfaceHandle PartOf(const SDL_Surface& source, const Stretch& horizontal, const
 
 }  // namespace
 
+std::pair<int, int> SourceRange(const Stretch& stretch) {
+    const int first = stretch.sourceStart + stretch.first;
+    return KeepsPixels(stretch) ? std::pair(first, first + stretch.count) : RangeOf(MakeFilter(stretch));
+}
+
 SurfaceHandle Resample(const SDL_Surface& source, const Stretch& horizontal, const Stretch& vertical) {
     if (KeepsPixels(horizontal) && KeepsPixels(vertical)) {
         return PartOf(source, horizontal, vertical);
@@ -98,12 +112,7 @@ SurfaceHandle Resample(const SDL_Surface& source, const Stretch& horizontal, con
     constexpr float FaintestAlpha = 0.01f;
     const Filter across = MakeFilter(horizontal);
     const Filter down = MakeFilter(vertical);
-    int left = across.runs.front().first;
-    int right = left;
-    for (const Filter::Run& run : across.runs) {
-        left = std::min(left, run.first);
-        right = std::max(right, run.first + run.count);
-    }
+    const auto [left, right] = RangeOf(across);
 
     SurfaceHandle result = MakeSurface(horizontal.count, vertical.count);
     std::vector<Channels> line(right - left);

@@ -27,6 +27,9 @@ struct Stretch {
     bool operator==(const Stretch&) const = default;
 };
 
+/// The pixels of the source that the part made is taken from: the first, and the one after the last.
+std::pair<int, int> SourceRange(const Stretch& stretch);
+
 /// Where there is nothing to scale, the result shares the pixels of the source.
 SurfaceHandle Resample(const SDL_Surface& source, const Stretch& horizontal, const Stretch& vertical);
 

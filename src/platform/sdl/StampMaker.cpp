@@ -86,13 +86,14 @@ void StampMaker::Make(const DrawList& list, SDL_Point screenSize, std::vector<St
     _pixelsPerUnit =
         std::min(float(screenSize.x) / list.canvasSize.x, float(screenSize.y) / list.canvasSize.y);
     _pictures.BeginFrame(screenSize);
+    _bytes = 0;
     stamps.clear();
     for (const DrawItem& item : list.items) {
         if (const auto stamp = StampOf(item)) {
             stamps.push_back(*stamp);
         }
     }
-    _bytes = _pictures.Bytes() + _sources.Bytes();
+    _bytes = std::max(_bytes, _pictures.Bytes() + _sources.Bytes());
     _sources.EndFrame();
 }
 
@@ -221,9 +222,7 @@ const Picture* StampMaker::SpritePicture(const DrawItem& item, PictureKey& key) 
     }
 
     if (area >= LandscapePixels && !_sources.Holds(sprite.texture)) {
-        // A new scene: what the old one has left makes room.
-        _sources.Clear();
-        _pictures.DropUnusedLargeOnes();
+        return LandscapePicture(key);
     }
     const SDL_Surface* surface = source();
     const bool holdsSprite =
@@ -231,7 +230,23 @@ const Picture* StampMaker::SpritePicture(const DrawItem& item, PictureKey& key) 
     return holdsSprite ? &_pictures.Add(key, *surface) : nullptr;
 }
 
-SurfaceHandle StampMaker::LoadTexture(const std::string& texture) const {
+const Picture* StampMaker::LandscapePicture(const PictureKey& key) {
+    // A new scene: what the old one has left makes room.
+    _sources.Clear();
+    _pictures.DropUnusedLargeOnes();
+
+    const auto [first, end] = SourceRange(key.horizontal);
+    const SurfaceHandle part = LoadTexture(key.source, {first, end - first});
+    if (!part || part->w < end - first || part->h < SourceRange(key.vertical).second) {
+        _sources.Get(key.source, PassingSourceFrames, [] { return SurfaceHandle(); });  // reported once
+        return nullptr;
+    }
+    const Picture& picture = _pictures.Add(key, *part, first);
+    _bytes = std::max(_bytes, _pictures.Bytes() + static_cast<size_t>(part->pitch) * part->h);
+    return &picture;
+}
+
+SurfaceHandle StampMaker::LoadTexture(const std::string& texture, Columns columns) const {
     if (texture.empty()) {
         SurfaceHandle white = MakeSurface(1, 1);
         *RowOf(*white, 0) = UINT32_MAX;
@@ -245,7 +260,7 @@ SurfaceHandle StampMaker::LoadTexture(const std::string& texture) const {
         return surface;
     }
     const auto file = _resources.Locate(texture, ".png");
-    SurfaceHandle surface = file ? LoadSurface(*file) : nullptr;
+    SurfaceHandle surface = file ? LoadSurface(*file, columns) : nullptr;
     if (!surface) {
         Log::Error("{}.png: {}", texture, file ? SDL_GetError() : "no such resource");
     }

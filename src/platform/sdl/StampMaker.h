@@ -8,6 +8,7 @@
 #include "engine/DrawList.h"
 #include "platform/sdl/FontStack.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SourceCache.h"
 
 namespace glintfall {
@@ -33,7 +34,9 @@ private:
     /// These complete the key. Null for what cannot be loaded.
     const Picture* TextPicture(const DrawItem& item, PictureKey& key);
     const Picture* SpritePicture(const DrawItem& item, PictureKey& key);
-    SurfaceHandle LoadTexture(const std::string& texture) const;
+    /// Its source is too large to keep, and only the part shown is loaded.
+    const Picture* LandscapePicture(const PictureKey& key);
+    SurfaceHandle LoadTexture(const std::string& texture, Columns columns = {}) const;
 
     const Resources& _resources;
     FontStack& _fonts;
