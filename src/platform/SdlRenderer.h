@@ -19,7 +19,7 @@ public:
     struct Statistics {
         /// Changes of texture in drawing the whole of the last frame.
         int textureSwitches = 0;
-        /// Atlases, scaled pictures and rasterised text held by the last `Draw`, before it let go of any.
+        /// Atlases, scaled pictures, glyphs and texts held by the last `Draw`, before it let go of any.
         size_t textureBytes = 0;
         /// By the last `Draw`; 0 when nothing had changed.
         int pixelsDrawn = 0;

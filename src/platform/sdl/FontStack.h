@@ -34,6 +34,8 @@ public:
     /// The filled shape, or with a `stroke` the band of that many pixels to both sides of its contour. Valid
     /// until the next call.
     const Glyph& Rasterise(char32_t character, int emPixels, int stroke);
+    /// Of the glyphs kept for the next text.
+    size_t GlyphBytes() const { return _glyphBytes; }
 
 private:
     using FontHandle = SdlHandle<TTF_Font, TTF_CloseFont>;

@@ -22,7 +22,7 @@ public:
     /// For when the renderer has lost its textures.
     void ForgetPictures() { _pictures.Clear(); }
     /// At the fullest moment of the last frame.
-    size_t Bytes() const { return _bytes; }
+    size_t Bytes() const { return _bytes + _fonts.GlyphBytes(); }
     bool Holds(const std::string& texture) const;
 
 private:
