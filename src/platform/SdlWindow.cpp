@@ -33,15 +33,10 @@ Vec2 SizeThatFitsTheDesktop() {
 }
 
 void SetIcon(SDL_Window* window, const Resources& resources) {
-    SpriteCatalog sprites(resources);
-    const Sprite* icon = sprites.Find("title/icon");
-    const auto file = icon ? resources.Locate(icon->texture, ".png") : std::nullopt;
-    if (const SurfaceHandle atlas = file ? LoadSurface(*file) : nullptr) {
-        const SDL_Rect pixels{icon->pixels.x, icon->pixels.y, icon->pixels.width, icon->pixels.height};
-        const SurfaceHandle picture = MakeSurface(pixels.w, pixels.h);
-        SDL_SetSurfaceBlendMode(atlas.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(atlas.get(), &pixels, picture.get(), nullptr);
-        SDL_SetWindowIcon(window, picture.get());
+    // Too large for an atlas, so it has a file of its own.
+    const auto file = resources.Locate("art/title/icon", ".png");
+    if (const SurfaceHandle icon = file ? LoadSurface(*file) : nullptr) {
+        SDL_SetWindowIcon(window, icon.get());
     }
 }
 

@@ -97,10 +97,13 @@ void SqliteSettingsStore::Open() {
     if (_database->execAndGet("PRAGMA quick_check(1)").getString() != "ok") {
         throw SQLite::Exception("the database is corrupt", SQLITE_CORRUPT);
     }
+    // A checkpoint waits for the disk, which can cost a frame. The log may grow to 64 MB, some two thousand
+    // saves of the longest profile, so that as a rule there is none before `Flush`.
     // The value column has no type, so that the text "12" and the integer 12 stay apart.
     _database->exec(
         "PRAGMA journal_mode = WAL;"
         "PRAGMA synchronous = NORMAL;"
+        "PRAGMA wal_autocheckpoint = 16384;"
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
     if (sqlite3_db_readonly(_database->getHandle(), "main") == 1) {
         throw SQLite::Exception("the file cannot be written", SQLITE_READONLY);
