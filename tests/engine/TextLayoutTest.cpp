@@ -21,6 +21,7 @@ TEST(TextLayout, WrapsThenShrinksThenCutsOrOverflows) {
         {"a\n\nb", {70, 60}, "a||b"},
         {"", {70, 20}, ""},
         {"红色的水滴，好", {50, 40}, "红色的水|滴，好"},
+        {"你好，红色的水滴", {60, 40}, "你好，|红色的水滴"},
         {"Bravo !", {60, 40}, "Bravo !", 17},
         {"unbreakable", {88, 40}, "unbreakable", 16},
         {"unbreakable", {40, 40}, "unbreakable", 10, false, true},

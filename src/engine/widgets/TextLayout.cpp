@@ -21,19 +21,25 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     return before == U' ' || before == U'-' || IsIdeographic(before) || IsIdeographic(after);
 }
 
+bool EndsChineseClause(char32_t before, char32_t after) {
+    return std::u32string_view(U"，。！？：；").find(before) != std::u32string_view::npos &&
+           MayBreakBetween(before, after);
+}
+
 std::u32string_view WithoutTrailingBlanks(std::u32string_view line) {
     return line.substr(0, line.find_last_not_of(U' ') + 1);
 }
 
 /// Each line takes as many words as fit `width` (at font size 1), and at least one.
-std::vector<std::u32string> Wrap(std::u32string_view text, float width, const FontMetrics& fonts) {
+std::vector<std::u32string> Wrap(std::u32string_view text, float width, const FontMetrics& fonts,
+                                 bool (*mayBreak)(char32_t, char32_t) = MayBreakBetween) {
     std::vector<std::u32string> lines;
     size_t start = 0;
     size_t fitting = 0;  // where the last word that fits on this line ends
     const auto line = [&](size_t end) { return WithoutTrailingBlanks(text.substr(start, end - start)); };
     for (size_t end = 0; end <= text.size(); ++end) {
         const bool forced = end == text.size() || text[end] == U'\n';
-        if (!forced && (end == start || !MayBreakBetween(text[end - 1], text[end]))) {
+        if (!forced && (end == start || !mayBreak(text[end - 1], text[end]))) {
             continue;
         }
         if (fitting > start && fonts.Width(line(end)) > width) {
@@ -64,6 +70,12 @@ std::u32string SentencePerLine(std::u32string_view text) {
 std::vector<std::u32string> WrapEvenly(std::u32string_view text, float width, const FontMetrics& fonts) {
     constexpr int Halvings = 6;
     std::vector<std::u32string> lines = Wrap(text, width, fonts);
+    // Any other break in Chinese may fall inside a word.
+    if (std::vector<std::u32string> clauses = Wrap(text, width, fonts, EndsChineseClause);
+        clauses.size() == lines.size() &&
+        std::ranges::all_of(clauses, [&](const auto& line) { return fonts.Width(line) <= width; })) {
+        return clauses;
+    }
     const std::u32string sentences = SentencePerLine(text);
     if (std::vector<std::u32string> apart = Wrap(sentences, width, fonts); apart.size() == lines.size()) {
         lines = std::move(apart);
