@@ -1,31 +1,139 @@
+#include <regex>
+
+#include "base/Text.h"
 #include "drive/Samples.h"
-#include "engine/templates/Theme.h"
+#include "engine/widgets/Text.h"
 #include "support/e2e/DriveTest.h"
+#include "support/e2e/TermUses.h"
 
 namespace glintfall {
 namespace {
 
-using Templates = DriveTest;
+/// A text that the code fills with one of several terms, of which a sample shows only one.
+struct Box {
+    const char* templatePath;
+    const char* node;
+    /// A regular expression.
+    const char* terms;
+};
 
-TEST_F(Templates, EveryShippedOneLoadsWithoutAFault) {
-    const std::vector<std::string> paths = Resources({GLINTFALL_TEMPLATE_SOURCES}).List("", ".json");
-    ASSERT_THAT(paths, testing::Contains("Menu/GeneralMessagePopup"));
-    for (const std::string& path : paths) {
-        if (path != Theme::Path) {
-            EXPECT_TRUE(Game().GetScene().Backstage().TryInstantiate(path)) << path;
+constexpr Box Boxes[] = {
+    {"Menu/GameplayScreen", "boosterTitle", "booster_ingame_.*_title"},
+    {"Menu/GameplayScreen", "boosterText", "booster_ingame_[a-z]*"},
+    {"Menu/BoosterShopPopup", "headerText", "booster_ingame_.*_title"},
+    {"Menu/BoosterShopPopup", "description", "booster_ingame_.*_detail"},
+    {"Menu/LevelStartBoosterShopPopup", "headerText", "booster_start_.*_title"},
+    {"Menu/LevelStartBoosterShopPopup", "description", "booster_start_.*_detail"},
+    {"Menu/NewBoosterPopup", "newBoosterInfo", "booster_ingame_.*_detail"},
+    {"Menu/EraScrollPopup", "title", "title_pergament_.*"},
+    {"Menu/EraScrollPopup", "message", "pergament_[0-9]+"},
+    {"Menu/IntroLayoutPopup", "description", "level_info_[0-9]"},
+    {"Menu/LostPopup", "headerText", "you_lost|out_of_.*"},
+    {"Menu/LostPopup", "addMovedButtonDescription", "get_[0-9]+_.*"},
+    {"Menu/LevelChestPopup", "levelChestInfo", "buckets_info_ready"},
+    {"Menu/ChallengeRewardPopup", "message", "choose_treasure.*"},
+    {"Menu/DailyBonusPopup", "timeToNextBonus", "daily_bonus_ready"},
+    {"Menu/GeneralQuestionPopup", "message", ".*_question|disable_ad_hint"},
+    {"Menu/DailyBonusPopup", "message", "daily_bonus_(coins|booster)"},
+    {"Menu/MatchResultPopup", "matchResultText", "you_won|you_lost|draw|well_done"},
+    {"Versus/HistoryItem", "middleTextElement", ".*_result|you_lost_aborted"},
+    {"Versus/HistoryItem", "bottomTextElement", "result_(complete|draw)_.*|(me|opponent)_aborted"},
+    {"Rewards/ChallengeItem", "description", "destroy_.*|booster_used|vs_played"},
+    {"Shared/ListNotice", "notice", "no_friends|no_games|no_players_.*|min_2_chars"},
+};
+
+/// One game in one language.
+class EveryLanguage : public DriveTest, public testing::WithParamInterface<std::string> {
+protected:
+    EveryLanguage() { options.language = GetParam(); }
+
+    /// A copy in the smallest portrait area.
+    Node& Instantiate(std::string_view templatePath) {
+        Node& area = Game().GetScene().Backstage().Add();
+        area.SetSize(Scene::ReferenceSize);
+        Node& node = area.Instantiate(templatePath);
+        node.UpdateLayout();
+        return node;
+    }
+
+    /// Hidden texts too: they are the other states of a popup.
+    static void ExpectFit(Node& node) {
+        if (auto* const text = dynamic_cast<Text*>(&node); text && !text->GetText().empty()) {
+            text->EditStyle().cuts = false;  // that is for long names, not for long translations
+            EXPECT_FALSE(text->Overflows()) << text->Place() << ": " << text->GetText();
         }
+        for (Node& child : node.Children()) {
+            ExpectFit(child);
+        }
+    }
+
+    void ExpectFit(Text& box, std::string_view term) {
+        box.SetText(FormatText(Term(term), "Marigold", "Marigold", "Marigold"));
+        ExpectFit(box);
+    }
+
+    void ReturnToMap(const Popup& map) {
+        MenuNavigationController& navigation = Game().App().navigation;
+        navigation.HideOverlay();
+        while (navigation.GetCurrentPopup()) {
+            navigation.HidePopup(true, false);
+        }
+        if (navigation.CurrentMenuScreen() != &map) {
+            navigation.PopMenuScreen(true, true);
+        }
+        Run("frames 2");
+    }
+};
+
+TEST_P(EveryLanguage, EachSampleOpensWithItsNodesBoundAndItsTextsFitting) {
+    PrepareLevel(301);  // numbers of three digits
+    GoToMap();
+    MenuNavigationController& navigation = Game().App().navigation;
+    const Popup& map = *navigation.CurrentMenuScreen();
+    for (const std::string_view className : SampleClasses()) {
+        Run(fmt::format("open {0}; until {0}", className));
+        ExpectFit(navigation.Topmost()->GetNode());
+        ReturnToMap(map);
     }
 }
 
-struct EverySample : DriveTest, testing::WithParamInterface<std::string_view> {};
-
-TEST_P(EverySample, OpensWithItsNodesBoundAndItsTextsFitting) {
-    Run(fmt::format("open {0}; until {0}", GetParam()));
-    EXPECT_THAT(Overflow(), testing::IsEmpty());
+// This reaches what no sample shows, such as the loading tips, the sheets and the rows of lists.
+TEST_P(EveryLanguage, EachTemplateLoadsWithoutAFaultAndItsCaptionsFit) {
+    const std::vector<std::string> paths = ShippedTemplates();
+    ASSERT_THAT(paths, testing::Contains("Map/LoadingScreen"));
+    for (const std::string& path : paths) {
+        ExpectFit(Instantiate(path));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EverySample, testing::ValuesIn(SampleClasses()),
-                         [](const auto& sample) { return std::string(sample.param); });
+TEST_P(EveryLanguage, EachTextFitsTheBoxThatTheCodePutsItIn) {
+    Text& hint = Instantiate("Menu/GameplayScreen").Bind<Text>("tutorialMessageText");
+    for (const auto& [term, level] : TermsInLevels()) {
+        ExpectFit(hint, term);
+    }
+
+    // Errors and notices are not told from the code's other terms, so the dialog must hold them all.
+    const TermPlaces termsInCode = TermsInCode();
+    Text& message = Instantiate("Menu/GeneralMessagePopup").Bind<Text>("message");
+    for (const auto& [term, file] : termsInCode) {
+        ExpectFit(message, term);
+    }
+
+    for (const Box& box : Boxes) {
+        Text& text = Instantiate(box.templatePath).Bind<Text>(box.node);
+        text.SetText("");
+        const std::regex pattern(box.terms);
+        for (const auto& [term, file] : termsInCode) {
+            if (std::regex_match(term, pattern)) {
+                ExpectFit(text, term);
+            }
+        }
+        EXPECT_NE(text.GetText(), "") << "the code uses no term like " << box.terms;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLanguage, testing::ValuesIn(ShippedLanguages()),
+                         [](const auto& language) { return language.param; });
 
 }  // namespace
 }  // namespace glintfall
