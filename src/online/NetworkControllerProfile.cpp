@@ -182,7 +182,8 @@ void NetworkController::Fetch(const ProfileFetch& fetch, std::optional<LocalStat
 
 void NetworkController::Reconcile(const ProfileFetch& fetch, UserData server) {
     const bool isNewRecord = _session.AwaitsFirstFetch();
-    const bool savedOnLaterDay = server.LastSaved().Date() > User().LastSaved().Date();
+    const Clock& clock = _player.GetGlobals().GetClock();
+    const bool savedOnLaterDay = server.LastSaved(clock).Date() > User().LastSaved(clock).Date();
     if (server.currentLevel > User().currentLevel && (isNewRecord || savedOnLaterDay)) {
         TakeServerCopy(std::move(server));
         if (isNewRecord) {

@@ -144,6 +144,7 @@ struct SyncCase {
     int serverLevel;
     const char* localDate;
     bool serverWins;
+    int hoursAheadOfUtc = 0;
 };
 
 TEST_F(AccountTest, TheServerWinsOnlyWithALaterDayAndAHigherLevel) {
@@ -153,10 +154,13 @@ TEST_F(AccountTest, TheServerWinsOnlyWithALaterDayAndAHigherLevel) {
         {"higher, later the same day", "2026-03-02T23:00:00Z", 6, "2026-03-02T01:00:00", false},
         {"the server's date is unreadable", "soon", 6, "2026-03-02T12:00:00", false},
         {"the local date is unreadable", "2020-01-01T00:00:00Z", 6, "02/03/26", true},
+        {"the next morning, east of UTC", "2026-03-02T23:00:00Z", 6, "2026-03-02T20:00:00", true, 10},
+        {"the same evening, west of UTC", "2026-03-03T04:00:00Z", 6, "2026-03-02T12:00:00", false, -8},
     };
     s->LogIn();
     for (const SyncCase& each : cases) {
         SCOPED_TRACE(each.name);
+        s->home.clock.ChangeUtcOffset(TimeSpan::FromHours(each.hoursAheadOfUtc));
         PlayTo(5, 500);
         s->heard.clear();
         s->http.requests.clear();

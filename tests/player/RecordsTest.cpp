@@ -54,10 +54,10 @@ struct RecordsTest : testing::Test, PlayerFixture {
 
 TEST_F(RecordsTest, TheStoredFormsAreExactToTheByte) {
     profile.user.userUpdatedAt = "long ago";
-    EXPECT_EQ(profile.user.LastSaved(), DateTime());
+    EXPECT_EQ(profile.user.LastSaved(clock), DateTime());
     profile.SaveToString(globals);
     EXPECT_EQ(store.GetString("userInfo"), StoredProfile);
-    EXPECT_EQ(profile.user.LastSaved(), clock.Now());
+    EXPECT_EQ(profile.user.LastSaved(clock), clock.Now());
 
     player.SaveData();
     EXPECT_EQ(store.GetString("localData"),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Clock.h"
+
 namespace glintfall {
 namespace {
 
@@ -76,6 +78,14 @@ std::string UserData::ConvertExtraDataArrayToString() const {
 
 std::string UserData::ConvertLevelDataArrayToString() const {
     return WriteRecords(levelData).Text();
+}
+
+DateTime UserData::LastSaved(const Clock& clock) const {
+    const std::optional<DateTime> time = DateTime::ParseIso(userUpdatedAt);
+    if (!time) {
+        return {};
+    }
+    return userUpdatedAt.ends_with('Z') ? clock.ToLocal(*time) : *time;
 }
 
 FriendData FriendData::CreateFromJson(const Json& json, const Globals& globals) {

@@ -10,6 +10,8 @@
 
 namespace glintfall {
 
+class Clock;
+
 /// The best result of one level.
 struct LevelData {
     int maxPoints = 0;
@@ -49,7 +51,7 @@ struct UserData {
     std::string topLevel;
     int topLevelRefer = 0;
     std::string updatedAt;
-    /// The local time of the last save, in ISO 8601.
+    /// The time of the last save, in ISO 8601: local on the device, UTC from the server.
     std::string userUpdatedAt;
     std::string username;
 
@@ -64,8 +66,8 @@ struct UserData {
     std::string ConvertExtraDataArrayToString() const;
     std::string ConvertLevelDataArrayToString() const;
 
-    /// `userUpdatedAt`, or the earliest date if it cannot be read.
-    DateTime LastSaved() const { return DateTime::ParseIso(userUpdatedAt).value_or(DateTime()); }
+    /// `userUpdatedAt` as a local time, or the earliest date if it cannot be read.
+    DateTime LastSaved(const Clock& clock) const;
 };
 
 struct FriendData {
