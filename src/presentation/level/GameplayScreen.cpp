@@ -3,6 +3,7 @@
 #include "board/LevelSystems.h"
 #include "chain/Chain.h"
 #include "engine/Scene.h"
+#include "player/Eras.h"
 #include "player/Milestones.h"
 #include "player/Player.h"
 #include "player/SoundController.h"
@@ -84,7 +85,7 @@ void GameplayScreen::OnDisposed() {
 
 void GameplayScreen::InitBackground() {
     const auto& backgrounds = _background.Data().sprites;
-    const auto found = backgrounds.find(std::to_string(Milestones::EraOf(GetLevelConfig().level)));
+    const auto found = backgrounds.find(std::to_string(Eras::IndexOf(GetLevelConfig().level)));
     if (found != backgrounds.end()) {
         _background.SetSprite(found->second);
     }
