@@ -93,6 +93,26 @@ std::optional<IntVector2> GetNeighbour(const GameContext& game, IntVector2 cell,
     return std::nullopt;
 }
 
+std::optional<IntVector2> GetNeighbourField(const GameContext& game, IntVector2 cell, IntVector2 direction) {
+    return GetNeighbour(game, cell, direction);
+}
+
+bool HasTopNeighbour(const GameContext& game, IntVector2 cell) {
+    return IsFieldCell(game, cell + Direction::Up);
+}
+
+bool HasBottomNeighbour(const GameContext& game, IntVector2 cell) {
+    return IsFieldCell(game, cell + Direction::Down);
+}
+
+bool HasLeftNeighbour(const GameContext& game, IntVector2 cell) {
+    return IsFieldCell(game, cell + Direction::Left);
+}
+
+bool HasRightNeighbour(const GameContext& game, IntVector2 cell) {
+    return IsFieldCell(game, cell + Direction::Right);
+}
+
 std::vector<IntVector2> GetNeighbours(const GameContext& game, IntVector2 cell) {
     return CellsAt(game, cell, Surroundings);
 }

@@ -65,6 +65,13 @@ bool IsPositionWithinGameBoard(const GameContext& game, IntVector2 cell);
 bool IsFieldCell(const GameContext& game, IntVector2 cell);
 /// The first Field cell in that direction, across any holes.
 std::optional<IntVector2> GetNeighbour(const GameContext& game, IntVector2 cell, IntVector2 direction);
+/// The same search.
+std::optional<IntVector2> GetNeighbourField(const GameContext& game, IntVector2 cell, IntVector2 direction);
+/// Whether the very next cell on that side is a Field cell.
+bool HasTopNeighbour(const GameContext& game, IntVector2 cell);
+bool HasBottomNeighbour(const GameContext& game, IntVector2 cell);
+bool HasLeftNeighbour(const GameContext& game, IntVector2 cell);
+bool HasRightNeighbour(const GameContext& game, IntVector2 cell);
 /// The surrounding cells of the board, holes included, column by column.
 std::vector<IntVector2> GetNeighbours(const GameContext& game, IntVector2 cell);
 std::vector<IntVector2> GetHVNeighbours(const GameContext& game, IntVector2 cell);

@@ -14,9 +14,8 @@ std::string_view GetItemBgRes(const GameContext& game, IntVector2 cell) {
         {{{FieldBottomSingle, FieldBottomLeft}, {FieldBottomRight, FieldBottom}},
          {{FieldLeftRight, FieldLeft}, {FieldRight, Field}}},
     };
-    const auto field = [&](IntVector2 direction) { return IsFieldCell(game, cell + direction) ? 1 : 0; };
-    return Tiles[field(Direction::Up)][field(Direction::Down)][field(Direction::Left)]
-                [field(Direction::Right)];
+    return Tiles[HasTopNeighbour(game, cell)][HasBottomNeighbour(game, cell)][HasLeftNeighbour(game, cell)]
+                [HasRightNeighbour(game, cell)];
 }
 
 std::string_view GetItemBgInnerRes(const GameContext& game, IntVector2 cell) {

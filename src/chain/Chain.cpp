@@ -12,11 +12,11 @@ std::vector<GameEntity> GetChain(const GameContext& game) {
     return chain;
 }
 
-GridItemColor ChainColor(const GameContext& game, const std::vector<GameEntity>& chain) {
+GameEntity LastSelectedColorDrop(const GameContext& game, const std::vector<GameEntity>& chain) {
     const auto lastOffTheStain = std::find_if(chain.rbegin(), chain.rend(), [&](GameEntity drop) {
         return !GameBoardLogic::IsRainbowStainPosition(game, drop.position().value);
     });
-    return lastOffTheStain != chain.rend() ? lastOffTheStain->selectable().color : GridItemColor::Undefined;
+    return lastOffTheStain != chain.rend() ? *lastOffTheStain : GameEntity();
 }
 
 BoosterType ChosenBooster(const GameStateContext& state) {

@@ -14,9 +14,9 @@ inline constexpr int ShortestChain = 3;
 /// The selected drops, in the order in which they were picked.
 std::vector<GameEntity> GetChain(const GameContext& game);
 
-/// The colour that the chain asks for. A drop on the rainbow stain has no say in it, so a chain with no other
-/// drop has none yet: Undefined.
-GridItemColor ChainColor(const GameContext& game, const std::vector<GameEntity>& chain);
+/// The drop whose colour the chain asks for. One on the rainbow stain has no say in it, so a chain with no
+/// other drop gives no entity.
+GameEntity LastSelectedColorDrop(const GameContext& game, const std::vector<GameEntity>& chain);
 
 /// The booster chosen in the bar and not yet used, or None.
 BoosterType ChosenBooster(const GameStateContext& state);

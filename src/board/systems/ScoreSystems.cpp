@@ -29,7 +29,7 @@ bool SharesCellWithObstacle(GameEntity entity, const std::vector<GameEntity>& ba
 
 }  // namespace
 
-void ScoreSystem::Execute(const std::vector<GameEntity>& batch) {
+void ScoreSystem::CalculatePoint(const std::vector<GameEntity>& batch) {
     const int points = PointsPerItem(batch);
     for (const GameEntity entity : batch) {
         if (SharesCellWithObstacle(entity, batch)) {

@@ -16,7 +16,8 @@ public:
 
 private:
     bool Filter(GameEntity entity) override { return entity.hasGameBoardEntity(); }
-    void Execute(const std::vector<GameEntity>& batch) override;
+    void Execute(const std::vector<GameEntity>& batch) override { CalculatePoint(batch); }
+    void CalculatePoint(const std::vector<GameEntity>& batch);
 
     void CreateMovingAnimatedPoints(IntVector2 cell, int points);
 };

@@ -6,10 +6,11 @@
 namespace glintfall {
 namespace {
 
-bool FitsColor(const GameContext& game, GameEntity drop, const std::vector<GameEntity>& chain) {
-    const GridItemColor color = ChainColor(game, chain);
-    return color == GridItemColor::Undefined || color == drop.selectable().color ||
-           GameBoardLogic::IsRainbowStainPosition(game, drop.position().value);
+/// A drop on the rainbow stain goes with every colour.
+bool AreOfSameColor(const GameContext& game, GameEntity a, GameEntity b) {
+    return a.selectable().color == b.selectable().color ||
+           GameBoardLogic::IsRainbowStainPosition(game, a.position().value) ||
+           GameBoardLogic::IsRainbowStainPosition(game, b.position().value);
 }
 
 }  // namespace
@@ -33,8 +34,10 @@ bool TouchDownInputSystem::CanSelectEntity(const GameContext& game, GameEntity e
     }
     const IntVector2 cell = entity.position().value;
     const IntVector2 lastCell = chain.back().position().value;
+    const GameEntity colorDrop = LastSelectedColorDrop(game, chain);
     return GameBoardLogic::AreNeighbours(lastCell, cell) && !GameBoardLogic::IsLocked(game, cell) &&
-           !GameBoardLogic::IsLocked(game, lastCell) && FitsColor(game, entity, chain);
+           !GameBoardLogic::IsLocked(game, lastCell) &&
+           (!colorDrop || AreOfSameColor(game, colorDrop, entity));
 }
 
 void TouchDownInputSystem::Execute(const std::vector<InputEntity>& entities) {

@@ -11,24 +11,42 @@ namespace {
 using namespace GameBoardLogic;
 using Layer = GameBoardEntityType;
 
-/// Lists what takes a hit on that layer of the cell: a cage before what it holds. False if nothing does.
-bool TryDamage(const GameContext& game, IntVector2 cell, Layer layer, std::vector<GameEntity>& damaged) {
-    GameEntity target =
-        layer == Layer::FieldContent ? FindLive(game, cell, FieldContentType::Cage) : GameEntity();
-    if (!target) {
-        target = FindLive(game, cell,
-                          [layer](GameEntity each) { return each.hasHealth() && IsInLayer(each, layer); });
-    }
+GameEntity FindDestructible(const GameContext& game, IntVector2 cell, Layer layer) {
+    return FindLive(game, cell,
+                    [layer](GameEntity each) { return each.hasHealth() && IsInLayer(each, layer); });
+}
+
+/// Lists the target for a hit. False if there is none.
+bool TryDamage(GameEntity target, std::vector<GameEntity>& damaged) {
     if (target) {
         AppendOnce(damaged, target);
     }
     return target.IsEnabled();
 }
 
+bool TryDamageDestructibleOverlayInPosition(const GameContext& game, IntVector2 cell,
+                                            std::vector<GameEntity>& damaged) {
+    return TryDamage(FindDestructible(game, cell, Layer::Overlay), damaged);
+}
+
+/// A cage takes the hit before what it holds.
+bool TryDamageDestructibleFieldContentInPosition(const GameContext& game, IntVector2 cell,
+                                                 std::vector<GameEntity>& damaged) {
+    return TryDamage(FindLive(game, cell, FieldContentType::Cage), damaged) ||
+           TryDamage(FindDestructible(game, cell, Layer::FieldContent), damaged);
+}
+
+void DamageDestructiblesInPosition(const GameContext& game, IntVector2 cell,
+                                   std::vector<GameEntity>& damaged) {
+    if (!TryDamageDestructibleFieldContentInPosition(game, cell, damaged)) {
+        TryDamageDestructibleOverlayInPosition(game, cell, damaged);
+    }
+}
+
 void TouchSurroundings(const GameContext& game, IntVector2 cell, std::vector<GameEntity>& damaged) {
-    TryDamage(game, cell, Layer::Overlay, damaged);
+    TryDamageDestructibleOverlayInPosition(game, cell, damaged);
     for (IntVector2 side : Direction::Sides) {
-        TryDamage(game, cell + side, Layer::FieldContent, damaged);
+        TryDamageDestructibleFieldContentInPosition(game, cell + side, damaged);
     }
 }
 
@@ -40,8 +58,8 @@ void SweepCell(const GameContext& game, IntVector2 cell, std::vector<GameEntity>
         drop.AddDestroyedBy(DestroyerType::GameBoard);
     }
     // A sweep passes over the ground of an empty cell.
-    if (FindLive(game, cell, Layer::FieldContent) && !TryDamage(game, cell, Layer::FieldContent, damaged)) {
-        TryDamage(game, cell, Layer::Overlay, damaged);
+    if (FindLive(game, cell, Layer::FieldContent)) {
+        DamageDestructiblesInPosition(game, cell, damaged);
     }
 }
 
@@ -96,7 +114,9 @@ bool TouchUpInputSystem::IsPlayable(const std::vector<GameEntity>& chain) const 
 
 void TouchUpInputSystem::Release(const std::vector<GameEntity>& chain, int touches) {
     const GameContext& game = _contexts.game;
-    Strike strike{.chain = chain, .chainColor = ChainColor(game, chain), .logEntriesPerLeaf = touches};
+    Strike strike{.chain = chain,
+                  .chainColor = LastSelectedColorDrop(game, chain).selectable().color,
+                  .logEntriesPerLeaf = touches};
     for (GameEntity drop : chain) {
         TouchSurroundings(game, drop.position().value, strike.destructiblesToDestroyByPlayer);
         drop.AddDestroyedBy(DestroyerType::Player);

@@ -11,8 +11,8 @@
 //
 // A Unique component lives on an entity of its own and is reached through the context, which has
 // scoreEntity(), score(), hasScore(), SetScore(fields...), ReplaceScore(fields...) and RemoveScore(), or for
-// a flag isPaused() and SetPaused(bool). EditScore() gives the value for a change in place, which no system
-// hears of.
+// a flag PausedEntity(), isPaused() and SetPaused(bool). EditScore() gives the value for a change in place,
+// which no system hears of.
 #pragma once
 
 #include <string_view>
@@ -49,6 +49,7 @@
 #define ECS_CONTEXT_FLAG(Kind, ...) ECS_CONTEXT_FLAG_##Kind(__VA_ARGS__)
 #define ECS_CONTEXT_FLAG_Plain ECS_IGNORE
 #define ECS_CONTEXT_FLAG_Unique(Name)                                                                        \
+    Entity Name##Entity() const { return UniqueEntity(Lookup::Name); }                                       \
     bool is##Name() const { return FindUnique(Lookup::Name) != nullptr; }                                    \
     void Set##Name(bool value) { SetUniqueFlag(Lookup::Name, value); }
 
