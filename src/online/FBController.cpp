@@ -30,7 +30,7 @@ std::optional<FBController::Profile> ReadProfile(const SocialResult& result) {
 }
 
 /// The first page only; empty if any of it cannot be read.
-std::vector<int64_t> ReadFriendIds(const SocialResult& result) {
+std::vector<int64_t> FbGetFriendsList(const SocialResult& result) {
     std::vector<int64_t> ids;
     try {
         for (const Json& element : Json::Parse(result.rawResult, "the social friends")["data"].Items()) {
@@ -75,17 +75,18 @@ FBController::FBController(SocialNetwork& social, ServiceSettings::Social settin
       _settings(std::move(settings)),
       _networkController(networkController),
       _player(player),
-      _onInitEnd(std::move(onInitEnd)) {}
+      _onInit(std::move(onInitEnd)) {}
 
 void FBController::Init() {
     if (_social.IsInitialized()) {
         return;
     }
-    const auto onComplete = [this] {
-        Log::Info("The social network is {}", _social.IsInitialized() ? "ready" : "not available");
-        _onInitEnd();
-    };
-    _social.Initialize(_settings.appId, {*this, onComplete});
+    _social.Initialize(_settings.appId, {*this, [this] { InitCallback(); }});
+}
+
+void FBController::InitCallback() {
+    Log::Info("The social network is {}", _social.IsInitialized() ? "ready" : "not available");
+    _onInit();
 }
 
 void FBController::FBLogin() {
@@ -96,13 +97,16 @@ void FBController::FBLogin() {
 void FBController::AuthCallback(const SocialResult& result) {
     if (_social.IsLoggedIn()) {
         Log::Info("Logged in to the social network as {}", _social.UserId());
-        _social.GraphGet(ProfilePath,
-                         {*this, std::bind_front(&FBController::FetchCheckProfileCallback, this)});
+        FetchCheckFBProfile();
     } else if (result.cancelled) {
         OnFBLoggedCancel.Raise();
     } else {
         OnFBLoggedError.Raise();
     }
+}
+
+void FBController::FetchCheckFBProfile() {
+    _social.GraphGet(ProfilePath, {*this, std::bind_front(&FBController::FetchCheckProfileCallback, this)});
 }
 
 void FBController::FetchCheckProfileCallback(const SocialResult& result) {
@@ -140,26 +144,33 @@ void FBController::ConnectUser() {
 }
 
 void FBController::ChangeAccount(int changeTo, int giveUp) {
-    const auto onAnswered = [this](const std::string&, int code) {
-        if (code == 0) {
-            OnFBLoggedError.Raise();
-            return;
-        }
-        Log::Info("{}", _player.GetUserInfo().user.fbName);
-        FinishLogin();
-        OnUserChanged.Raise();
-    };
     _networkController.ChangeUser(changeTo, giveUp, _checkedProfile.id, _checkedProfile.imageUrl,
-                                  _checkedProfile.name, {*this, onAnswered});
+                                  _checkedProfile.name,
+                                  {*this, [this](const std::string&, int code) { UserChanged(code); }});
+}
+
+void FBController::UserChanged(int code) {
+    if (code == 0) {
+        OnFBLoggedError.Raise();
+        return;
+    }
+    Log::Info("{}", _player.GetUserInfo().user.fbName);
+    FinishLogin();
+    OnUserChanged.Raise();
 }
 
 void FBController::FinishLogin() {
-    const auto onPicture = [this](const std::string&) {
-        Log::Info("OnFBLoggedIn");
-        OnFBLoggedIn.Raise();
-    };
-    GetProfilePicture({*this, onPicture});
-    SendFriendsToServer();
+    GetProfilePicture({*this, [this](const std::string&) { ProfilePictureLoaded(); }});
+    GetFriendsList({*this, std::bind_front(&FBController::FriendListLoaded, this)});
+    FetchFBProfile();
+}
+
+void FBController::ProfilePictureLoaded() {
+    Log::Info("OnFBLoggedIn");
+    OnFBLoggedIn.Raise();
+}
+
+void FBController::FetchFBProfile() {
     _social.GraphGet(ProfilePath, {*this, std::bind_front(&FBController::FetchProfileCallback, this)});
 }
 
@@ -193,15 +204,24 @@ void FBController::PushUser() {
 }
 
 void FBController::GetProfilePicture(PictureCallback callback) {
-    const auto onFetched = [this, callback](const SocialResult& result) {
-        if (!result.picture.empty()) {
-            _profilePicture = result.picture;
-        }
-        callback(_profilePicture);
-    };
     if (IsLoggedIn()) {
-        _social.GraphGet("me/picture?type=square&height=128&width=128", {*this, onFetched});
+        _social.GraphGet(
+            "me/picture?type=square&height=128&width=128",
+            {*this, [this, callback](const SocialResult& result) { FbGetPicture(result, callback); }});
     }
+    callback(_profilePicture);
+}
+
+void FBController::FbGetPicture(const SocialResult& result, const PictureCallback& callback) {
+    if (result.picture.empty()) {
+        callback(_profilePicture);
+    } else {
+        GetUserFBImage(result, callback);
+    }
+}
+
+void FBController::GetUserFBImage(const SocialResult& result, const PictureCallback& callback) {
+    _profilePicture = result.picture;
     callback(_profilePicture);
 }
 
@@ -231,18 +251,17 @@ bool FBController::MayShowPictureOf(const std::string& fbId) const {
 
 void FBController::GetFriendsList(Callback<const std::vector<int64_t>&> callback) {
     _social.GraphGet("/me/friends",
-                     {*this, [callback](const SocialResult& result) { callback(ReadFriendIds(result)); }});
+                     {*this, [callback](const SocialResult& result) { callback(FbGetFriendsList(result)); }});
 }
 
 void FBController::UpdateFriendsFromFacebook() {
     if (IsLoggedIn()) {
-        SendFriendsToServer();
+        GetFriendsList({*this, std::bind_front(&FBController::FriendListLoaded, this)});
     }
 }
 
-void FBController::SendFriendsToServer() {
-    GetFriendsList(
-        {*this, [this](const std::vector<int64_t>& ids) { _networkController.UpdateFriendList(ids); }});
+void FBController::FriendListLoaded(const std::vector<int64_t>& ids) {
+    _networkController.UpdateFriendList(ids);
 }
 
 bool FBController::IsShareGameWonAvailable() const {
@@ -264,12 +283,20 @@ bool FBController::IsFBShareInCoinsShopAvailable() const {
 
 void FBController::GameWonFBShare() {
     Log::Info("FB Start Share Game Won");
+    ProceedShareGameWon();
+}
+
+void FBController::ProceedShareGameWon() {
     _social.FeedShare(PostOf("apps/glintfall/level_completed.html"),
                       {*this, std::bind_front(&FBController::GameWonFBShareCallback, this)});
 }
 
 void FBController::FBShareCoinsShop() {
     Log::Info("FB Start Share in CoinsShop");
+    ProceedShareCoinsShop();
+}
+
+void FBController::ProceedShareCoinsShop() {
     _social.FeedShare(PostOf("apps/glintfall/free_coins.html"),
                       {*this, std::bind_front(&FBController::CoinsShopFBShareCallback, this)});
 }

@@ -78,17 +78,30 @@ public:
     };
 
 private:
+    // Logging in, in the order of its steps.
+    void InitCallback();
     void AuthCallback(const SocialResult& result);
+    void FetchCheckFBProfile();
     void FetchCheckProfileCallback(const SocialResult& result);
     void CheckFBIDResponse(bool available, int ownerId, const std::string& ownerName);
     void ChangeAccount(int changeTo, int giveUp);
+    void UserChanged(int code);
     void FinishLogin();
+    void ProfilePictureLoaded();
+    void FriendListLoaded(const std::vector<int64_t>& ids);
+    void FetchFBProfile();
     void FetchProfileCallback(const SocialResult& result);
-    void SendFriendsToServer();
     void StoreProfile(const Profile& profile);
     void PushUser();
+
+    // Pictures.
+    void FbGetPicture(const SocialResult& result, const PictureCallback& callback);
+    void GetUserFBImage(const SocialResult& result, const PictureCallback& callback);
     bool MayShowPictureOf(const std::string& fbId) const;
 
+    // Shares.
+    void ProceedShareGameWon();
+    void ProceedShareCoinsShop();
     FeedPost PostOf(std::string_view page) const;
     void GameWonFBShareCallback(const SocialResult& result);
     void CoinsShopFBShareCallback(const SocialResult& result);
@@ -97,7 +110,7 @@ private:
     ServiceSettings::Social _settings;
     NetworkController& _networkController;
     Player& _player;
-    Callback<> _onInitEnd;
+    Callback<> _onInit;
     /// From the last id check: the profile it was about, and the account found to own it.
     Profile _checkedProfile;
     int _oldUserId = 0;

@@ -1,6 +1,7 @@
 #include "online/IAPController.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/Enum.h"
 #include "base/Log.h"
@@ -15,23 +16,26 @@ auto* FindBy(auto& items, auto field, const auto& value) {
     return found == std::end(items) ? nullptr : &*found;
 }
 
+void OnInitializeFailed(const std::string& reason) {
+    Log::Warning("OnInitializeFailed InitializationFailureReason:{}", reason);
+}
+
 }  // namespace
 
 IAPController::IAPController(StoreService& store, Analytics& analytics, Player& player, Random& random)
     : _store(store), _analytics(analytics), _player(player), _random(random) {
-    _player.UpdatePlayerError.Subscribe(*this,
-                                        [this](const std::string& error) { UpdatePlayerError.Raise(error); });
-    _store.Purchased.Subscribe(*this, [this](const StoreProduct& product) { ProcessPurchase(product); });
-    _store.PurchaseFailed.Subscribe(*this, [this](const StoreProduct& product, const std::string& reason) {
-        Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.id, reason);
-        ErrorPurchasing.Raise();
-    });
+    _player.UpdatePlayerError.Subscribe(*this, std::bind_front(&IAPController::OnUpdatePlayerError, this));
+    _store.Purchased.Subscribe(*this, std::bind_front(&IAPController::ProcessPurchase, this));
+    _store.PurchaseFailed.Subscribe(*this, std::bind_front(&IAPController::OnPurchaseFailed, this));
 }
 
 void IAPController::Init() {
-    if (_initialized) {
-        return;
+    if (!_initialized) {
+        InitializePurchasing();
     }
+}
+
+void IAPController::InitializePurchasing() {
     std::vector<std::string> productIds;
     for (const IAPProduct& pack : _player.IapProducts()) {
         productIds.push_back(pack.productId);
@@ -42,11 +46,8 @@ void IAPController::Init() {
     for (const SaleProduct& pack : _player.SaleProducts()) {
         productIds.push_back(pack.productId);
     }
-    const auto onFailed = [](const std::string& reason) {
-        Log::Warning("OnInitializeFailed InitializationFailureReason:{}", reason);
-    };
     try {
-        _store.Initialize(productIds, {*this, [this] { OnInitialized(); }}, {*this, onFailed});
+        _store.Initialize(productIds, {*this, [this] { OnInitialized(); }}, {*this, OnInitializeFailed});
     } catch (const std::exception& error) {
         Log::Info("CoinsShop: Prodcut added error");
         Log::Warning("{}", error.what());
@@ -112,6 +113,15 @@ void IAPController::ProcessPurchase(const StoreProduct& product) {
     }
     // On return the store forgets the purchase, and could not deliver it again after a crash.
     _player.GetGlobals().Store().Flush();
+}
+
+void IAPController::OnPurchaseFailed(const StoreProduct& product, const std::string& reason) {
+    Log::Info("OnPurchaseFailed: FAIL. Product: '{}', PurchaseFailureReason: {}", product.id, reason);
+    ErrorPurchasing.Raise();
+}
+
+void IAPController::OnUpdatePlayerError(const std::string& error) {
+    UpdatePlayerError.Raise(error);
 }
 
 void IAPController::Grant(const IAPProduct& pack, const StoreProduct& product) {

@@ -34,9 +34,12 @@ public:
     Event<const std::string&> UpdatePlayerError;
 
 private:
+    void InitializePurchasing();
     void OnInitialized();
     void BuyProductID(const std::string& productId);
     void ProcessPurchase(const StoreProduct& product);
+    void OnPurchaseFailed(const StoreProduct& product, const std::string& reason);
+    void OnUpdatePlayerError(const std::string& error);
     void Grant(const IAPProduct& pack, const StoreProduct& product);
     void Grant(const SaleProduct& pack, const StoreProduct& product);
     void ReportSale(const StoreProduct& product, std::string itemType);

@@ -1,7 +1,7 @@
 // Versus games, their history and the rankings.
 #include "online/NetworkController.h"
+#include "online/RankListRequests.h"
 #include "online/ServerReply.h"
-#include "online/UrlText.h"
 
 namespace glintfall {
 namespace {
@@ -107,32 +107,26 @@ void NetworkController::LoadMultiplayerHistory(int friendId, int timeout) {
 }
 
 void NetworkController::LoadTopList(const std::string& rank, int timeout) {
-    const auto onAnswered = [this](const std::string& body) {
-        std::vector<UserDataResponse> users;
-        if (!AppendElements(body, users, ReadRecord<UserDataResponse>)) {
-            LoadTopListError.Raise("");
-        }
-        LoadedTopList.Raise(users);
-    };
+    auto request =
+        RankListRequests::LoadTopListRequest(rank, Raising(LoadedTopList), Raising(LoadTopListError));
     QueueRequest({
         .name = "LoadTopList",
-        .path = "v1/statistics/toplist?rank=" + PercentEncode(rank),
+        .path = std::move(request.path),
         .timeout = timeout,
         .onLoginError = Raising(LoadTopListError),
-        .onReply = OnBody(onAnswered, ReportShort(Raising(LoadTopListError))),
+        .onReply = std::move(request.onReply),
     });
 }
 
 void NetworkController::LoadUserRank(int timeout) {
-    const auto read = [](const std::string& body) {
-        return ReadRecord<UserDataResponse>(ParseObjectReply(body));
-    };
+    auto request =
+        RankListRequests::GetRankPointsRequest(Raising(LoadedUserRank), Raising(LoadUserRankError));
     QueueRequest({
         .name = "LoadUserRank",
-        .path = "v1/statistics/rank",
+        .path = std::move(request.path),
         .timeout = timeout,
         .onLoginError = Raising(LoadUserRankError),
-        .onReply = OnRead(read, Raising(LoadedUserRank), ReportShort(Raising(LoadUserRankError))),
+        .onReply = std::move(request.onReply),
     });
 }
 

@@ -12,8 +12,8 @@ NotificationsManager::NotificationsManager(NotificationService& service, Network
     _service.RegistrationIdReported.Subscribe(*this,
                                               [this](const std::string& id) { SendRegistrationId(id); });
     _service.SetNotificationsEnabled(true);
-    _service.NotificationClicked.Subscribe(*this, [this] { _service.SetBadge(_service.Badge() - 1); });
-    _service.NotificationsReceived.Subscribe(*this, [this] { ReceivedPushNotification.Raise(); });
+    _service.NotificationClicked.Subscribe(*this, [this] { OnNotificationClicked(); });
+    _service.NotificationsReceived.Subscribe(*this, [this] { OnNotificationsReceived(); });
     Initialize();
     _globals.SetNotificationsState(_service.NotificationsAllowed() ? NotificationState::AVAILABLE
                                                                    : NotificationState::UNAVAILABLE);
@@ -62,6 +62,14 @@ void NotificationsManager::SendRegistrationId(const std::string& id) {
     } else if (stored != id) {
         _networkController.UpdateRegistrationNotificationId(id);
     }
+}
+
+void NotificationsManager::OnNotificationClicked() {
+    _service.SetBadge(_service.Badge() - 1);
+}
+
+void NotificationsManager::OnNotificationsReceived() {
+    ReceivedPushNotification.Raise();
 }
 
 }  // namespace glintfall

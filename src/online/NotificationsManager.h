@@ -34,6 +34,8 @@ public:
 
 private:
     void SendRegistrationId(const std::string& id);
+    void OnNotificationClicked();
+    void OnNotificationsReceived();
 
     NotificationService& _service;
     NetworkController& _networkController;

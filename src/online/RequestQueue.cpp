@@ -14,9 +14,15 @@ void RequestQueue::SendInOrder(std::string_view name, Builder build, ReplyHandle
     SendNextInOrder();
 }
 
+void RequestQueue::StopQueuedRequest(std::string_view name) {
+    if (const auto found = _requests.find(name); found != _requests.end()) {
+        found->second.Cancel();
+    }
+}
+
 Callback<const HttpResponse&> RequestQueue::Supersede(std::string_view name, ReplyHandler onReply) {
+    StopQueuedRequest(name);
     auto& [key, scope] = *_requests.try_emplace(std::string(name)).first;
-    scope.Cancel();
     return {scope, [&key, onReply = std::move(onReply)](const HttpResponse& response) {
                 if (response.Failed()) {
                     Log::Warning("{} failed: {}", key, response.error);

@@ -27,6 +27,8 @@ public:
     /// For requests that write the profile, which must reach the server in the order they were made: each
     /// waits for the end of the one before it. One that is superseded while it waits is never sent.
     void SendInOrder(std::string_view name, Builder build, ReplyHandler onReply);
+    /// Whatever runs or waits under that name is never answered. A transfer under way still goes on.
+    void StopQueuedRequest(std::string_view name);
 
 private:
     struct Waiting {
@@ -39,7 +41,7 @@ private:
 
     HttpClient& _http;
     Scheduler& _scheduler;
-    std::map<std::string, Scope> _requests;
+    std::map<std::string, Scope, std::less<>> _requests;
     std::deque<Waiting> _waiting;
     bool _writing = false;
 };

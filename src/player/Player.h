@@ -44,6 +44,8 @@ public:
     DailyBonusController& GetDailyBonusController() const { return _dailyBonusController; }
     LevelChestController& GetLevelChestController() { return _levelChestController; }
     BucketsChestController& GetBucketsChestController() { return _bucketsChestController; }
+    /// Null until `Init`.
+    ProfilePush* GetNetworkController() const { return _networkController; }
     /// Null until one is set.
     ChallengeController* GetChallengeController() const { return _challengeController; }
     void SetChallengeController(ChallengeController* controller) { _challengeController = controller; }

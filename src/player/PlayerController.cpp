@@ -10,7 +10,7 @@ namespace glintfall {
 
 void PlayerController::Init(Player& player) {
     _player = &player;
-    player.ResetLivesTimer.Subscribe(*this, [this] { StartLifeTicks(); });
+    player.ResetLivesTimer.Subscribe(*this, [this] { PlayerOnResetLivesTimer(); });
     player.LivesChanged.Subscribe(*this, [this](int) { PlayerOnLivesChanged(); });
     StartLifeTicks();
 }
@@ -36,7 +36,7 @@ void PlayerController::StartLifeTicks() {
 
     _timeToNextLife = remaining;
     _ticks.Cancel();
-    _scheduler.Repeat(_ticks, remaining, LifeGainRate, [this] { AddLives(1); });
+    _scheduler.Repeat(_ticks, remaining, LifeGainRate, [this] { AddLives(); });
     _scheduler.Repeat(_ticks, 0, 1, [this] { TickTimeToNextLife(); });
 }
 
@@ -52,6 +52,10 @@ void PlayerController::SetPlayerTimeToNextLife(int secondsToNextLife) {
     const auto twoDigits = [](int number) { return (number > 9 ? "" : "0") + std::to_string(number); };
     _player->SetTimeToNextLife(fmt::format("{}:{} {}", twoDigits(secondsToNextLife / 60),
                                            twoDigits(secondsToNextLife % 60), _terms.Get("minutes_short")));
+}
+
+void PlayerController::PlayerOnResetLivesTimer() {
+    StartLifeTicks();
 }
 
 void PlayerController::PlayerOnLivesChanged() {

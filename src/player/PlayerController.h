@@ -22,9 +22,10 @@ public:
     void StartLifeTicks();
 
 private:
-    void AddLives(int amount);
+    void AddLives(int amount = 1);
     void TickTimeToNextLife();
     void SetPlayerTimeToNextLife(int secondsToNextLife);
+    void PlayerOnResetLivesTimer();
     void PlayerOnLivesChanged();
 
     Scheduler& _scheduler;

@@ -67,4 +67,18 @@ struct RandomOpponentGameResult {
     GLINTFALL_RECORD(data)
 };
 
+struct RegistrationPushNotificationData {
+    std::string platform = "android";
+    /// The push registration id.
+    std::string token;
+
+    GLINTFALL_RECORD(platform, token)
+};
+
+struct UpdatePushNotificationData {
+    std::string token;
+
+    GLINTFALL_RECORD(token)
+};
+
 }  // namespace glintfall
