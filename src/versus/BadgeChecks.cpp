@@ -6,12 +6,14 @@
 namespace glintfall {
 namespace {
 
-/// Answers with `judge` of the next success, or with no at the next failure.
+/// Answers with `judge` of the next success (if it has a verdict), or with no at the next failure.
 void AwaitAnswer(Scope& scope, auto& success, auto& failure, Callback<bool> answer, auto judge) {
     scope.Cancel();
     success.Subscribe(scope, [&scope, answer, judge](const auto& list) {
         scope.Cancel();
-        answer(judge(list));
+        if (const std::optional<bool> verdict = judge(list)) {
+            answer(*verdict);
+        }
     });
     failure.Subscribe(scope, [&scope, answer](const auto&...) {
         scope.Cancel();
@@ -42,12 +44,13 @@ void BadgeChecks::CheckGamesRequests(Callback<bool> answer) {
     _network.GetOpponents();
 }
 
-void BadgeChecks::CheckHistory(Callback<bool> answer) {
-    AwaitAnswer(_history, _network.MultiplayerHistotyLoaded, _network.MultiplayerHistoryLoadError, answer,
-                [this](const auto& games) {
-                    return std::ranges::count(games, true, &RandomOpponentResponse::completed) >
-                           _player.GetGlobals().ComplatedMultiplayerGames();
-                });
+void BadgeChecks::CheckHistory(Callback<bool> answer, std::optional<bool> ifEmpty) {
+    AwaitAnswer(
+        _history, _network.MultiplayerHistotyLoaded, _network.MultiplayerHistoryLoadError, answer,
+        [this, ifEmpty](const auto& games) {
+            const auto completed = std::ranges::count(games, true, &RandomOpponentResponse::completed);
+            return games.empty() ? ifEmpty : completed > _player.GetGlobals().ComplatedMultiplayerGames();
+        });
     _network.LoadMultiplayerHistory(NetworkController::AllGames);
 }
 

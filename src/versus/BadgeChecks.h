@@ -1,6 +1,8 @@
 // The three questions to the server behind the badges of the map and the versus hub.
 #pragma once
 
+#include <optional>
+
 #include "base/Callback.h"
 
 namespace glintfall {
@@ -19,7 +21,8 @@ public:
     /// Only a friend's challenge counts.
     void CheckGamesRequests(Callback<bool> answer);
     /// Whether more games are finished than the player has seen in the history.
-    void CheckHistory(Callback<bool> answer);
+    /// While the history is empty it answers `ifEmpty`, or not at all.
+    void CheckHistory(Callback<bool> answer, std::optional<bool> ifEmpty);
 
 private:
     NetworkController& _network;

@@ -1,3 +1,4 @@
+#include "app/Factories.h"
 #include "base/Text.h"
 #include "support/base/ChildProcess.h"
 #include "support/e2e/ServerDriveTest.h"
@@ -206,6 +207,14 @@ TEST_F(Versus, TheHistoryFiltersByFriendsAndPutsOutItsBadge) {
     EXPECT_EQ(TextOf("friendName"), "Olive");
     EXPECT_EQ(TextOf("row[1]/middleTextElement"), "Draw with Olive");
     EXPECT_EQ(Rows().size(), 2U);
+}
+
+TEST_F(Versus, AnEmptyHistoryLeavesTheBadgeAsTheMapKnewIt) {
+    GoToMap();
+    const MultiplayerPopupFactory& hub = Game().Installer().GetFactories().multiplayer;
+    Game().App().navigation.ShowPopup(hub.Create(ActiveBadges{.NewLastGames = true}), true);
+    ExpectHub();
+    EXPECT_TRUE(BadgeShows("lastGamesBadge"));
 }
 
 /// A whole game in a process of its own.

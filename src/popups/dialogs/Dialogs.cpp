@@ -20,6 +20,11 @@ GeneralMessagePopup& Dialogs::CreateError(std::string_view errorKey) const {
     return message.Create(Term("oops"), translation.empty() ? Term("oops_try_again") : translation);
 }
 
+GeneralMessagePopup& Dialogs::ShowServerText(std::string_view error) const {
+    const bool isUnknown = !error.empty() && Term(error).empty();
+    return Show(isUnknown ? message.Create(Term("oops"), error) : CreateError(error));
+}
+
 void Dialogs::ShowErrorAndClose(std::string_view errorKey) const {
     GeneralMessagePopup& dialog = CreateError(errorKey);
     dialog.OnSubmitAction.Subscribe(dialog, [this] { _context.navigation.HidePopup(false, true); });

@@ -19,6 +19,8 @@ public:
     GeneralMessagePopup& ShowError(std::string_view errorKey = {}) const;
     /// The same dialog, for a caller that shows it in another way.
     GeneralMessagePopup& CreateError(std::string_view errorKey = {}) const;
+    /// As `ShowError`, but a text without a translation is shown as it came.
+    GeneralMessagePopup& ShowServerText(std::string_view error) const;
     /// For an error that the current popup cannot go on after: it stays in sight, and closes after the
     /// dialog.
     void ShowErrorAndClose(std::string_view errorKey) const;

@@ -12,14 +12,20 @@ RatingPopup::RatingPopup(Node& node, const Services& services) : Popup(node), _s
 
 void RatingPopup::WireButtons() {
     OnClick(_closeButton, [this] { Close(); });
-    OnClick(_lowRateButton, [this] { Submit(_services.settings.ContactMailUrl()); });
-    OnClick(_highRateButton, [this] { Submit(_services.settings.StoreAppUrl()); });
+    OnClick(_lowRateButton, [this] {
+        Submit();
+        PlayClick();  // opening the mail has a click of its own
+        _services.device.OpenUrl(_services.settings.ContactMailUrl());
+    });
+    OnClick(_highRateButton, [this] {
+        Submit();
+        _services.device.OpenUrl(_services.settings.StoreAppUrl());
+    });
 }
 
-void RatingPopup::Submit(const std::string& url) {
+void RatingPopup::Submit() {
     _services.globals.SetRateUsSubmitted(true);
     Close();
-    _services.device.OpenUrl(url);
 }
 
 }  // namespace glintfall

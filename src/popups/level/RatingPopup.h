@@ -22,7 +22,7 @@ public:
 
 private:
     void WireButtons();
-    void Submit(const std::string& url);
+    void Submit();
 
     const Services _services;
     Button& _closeButton = Bind<Button>("closeButton");

@@ -25,7 +25,7 @@ void FriendInvitation::SendFriendRequest(int userId) {
     });
     network.OnFriendRequestError.Subscribe(_request, [this](const std::string& error) {
         EndRequest();
-        _services.dialogs.ShowError(error);
+        _services.dialogs.ShowServerText(error);
     });
     _services.dialogs.ShowBusy();
     network.CreateFriendRequest(userId);

@@ -29,7 +29,8 @@ void MultiplayerPopup::Init(const ActiveBadges& badges) {
 }
 
 void MultiplayerPopup::CheckHistory() {
-    _badgeChecks.CheckHistory({*this, [this](bool hasNews) { _lastGamesBadge.SetActive(hasNews); }});
+    _badgeChecks.CheckHistory({*this, [this](bool hasNews) { _lastGamesBadge.SetActive(hasNews); }},
+                              std::nullopt);
 }
 
 Callback<> MultiplayerPopup::Refreshing() {
