@@ -32,6 +32,11 @@ public:
 
     /// Null outside the grid. Its `WorldPosition()` is the middle of the cell on the canvas.
     Node* GetGridCell(IntVector2 position) const;
+    /// The cells at the ends of a row or a column, which must be one of the grid's.
+    Node& GetLeftGridCellInRow(int index) const { return *GetGridCell({0, index}); }
+    Node& GetRightGridCellInRow(int index) const { return *GetGridCell({_columns - 1, index}); }
+    Node& GetTopGridCellInColumn(int index) const { return *GetGridCell({index, 0}); }
+    Node& GetBottomGridCellInColumn(int index) const { return *GetGridCell({index, _rows - 1}); }
     /// The middle of a cell, in any of the layers.
     Vec2 CellCenter(IntVector2 position) const;
     /// A world position in the units of the layers.

@@ -33,13 +33,12 @@ void GameBoardView::FinishAtOnce(const Callback<>& onFinish) {
 
 void GameBoardView::AnimateDestroyLine(const Line& line, Callback<> onFinish) {
     const bool isRow = line.type == LineType::H;
-    const auto cellAlong = [&](int step) {
-        const IntVector2 cell = isRow ? IntVector2{step, line.index} : IntVector2{line.index, step};
-        return Rect::Around(CellCenter(cell), Vec2::Both(CellSize));
-    };
+    const Node& firstCell = isRow ? GetLeftGridCellInRow(line.index) : GetTopGridCellInColumn(line.index);
+    const Node& lastCell = isRow ? GetRightGridCellInRow(line.index) : GetBottomGridCellInColumn(line.index);
+    const auto rectOf = [](const Node& cell) { return Rect::Around(cell.LocalPosition(), cell.Size()); };
     const std::string_view path = isRow ? Res::DestroyLineH : Res::DestroyLineV;
     if (auto* const stroke = AddEffect<DestroyLineAnim>(_animationsParent, path, onFinish)) {
-        stroke->Init(line.type, line.color, cellAlong(0), cellAlong((isRow ? _columns : _rows) - 1));
+        stroke->Init(line.type, line.color, rectOf(firstCell), rectOf(lastCell));
     }
 }
 

@@ -73,6 +73,11 @@ void ItemView::Jolt() {
     Animator::Of(_image).Play("Jolt");
 }
 
+void ColorDropView::SetSelected(bool selected) {
+    _isSelected = selected;
+    UpdateImage(_isSelected, /*startAnimation=*/true);
+}
+
 void ColorDropView::UpdateImage(bool selected, bool startAnimation) {
     const bool wasSelected = _image.SpriteName() == _selectedSprite;
     _image.SetSprite(selected ? _selectedSprite : _normalSprite);
@@ -81,10 +86,35 @@ void ColorDropView::UpdateImage(bool selected, bool startAnimation) {
     }
 }
 
+void ColorDropView::SetNormalSprite(std::string_view sprite) {
+    _normalSprite = sprite;
+    UpdateImage(_isSelected, /*startAnimation=*/false);
+}
+
+void ColorDropView::SetSelectedSprite(std::string_view sprite) {
+    _selectedSprite = sprite;
+    UpdateImage(_isSelected, /*startAnimation=*/false);
+}
+
 void DestroyerView::OnFirstFrame() {
     constexpr float PopScale = 4;
     constexpr float PopSeconds = 0.5f;
     _image.Attach<CreateDestroyerAnimation>().StartAnimation(Vec2::Both(1), Vec2::Both(PopScale), PopSeconds);
+}
+
+void LineDestroyerView::SetRotated(bool rotated) {
+    _isRotated = rotated;
+    UpdateImage();
+}
+
+void LineDestroyerView::SetNormalSprite(std::string_view sprite) {
+    _normalSprite = sprite;
+    UpdateImage();
+}
+
+void LineDestroyerView::SetRotatedSprite(std::string_view sprite) {
+    _rotatedSprite = sprite;
+    UpdateImage();
 }
 
 DestructibleView::DestructibleView(Node& node, GridItemColor color)

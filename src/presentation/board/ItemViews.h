@@ -1,6 +1,7 @@
 // The behaviours on the board's visuals. Each shows one kind of state of its entity.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,12 +42,15 @@ class ColorDropView final : public ItemView {
 public:
     using ItemView::ItemView;
 
-    void SetSelected(bool selected) { UpdateImage(selected, /*startAnimation=*/true); }
+    void SetSelected(bool selected);
     void UpdateImage(bool selected, bool startAnimation);
+    void SetNormalSprite(std::string_view sprite);
+    void SetSelectedSprite(std::string_view sprite);
 
 private:
-    std::string_view _normalSprite = _image.SpriteName();
-    std::string_view _selectedSprite = _image.SpriteFor("selected");
+    bool _isSelected = false;
+    std::string _normalSprite{_image.SpriteName()};
+    std::string _selectedSprite{_image.SpriteFor("selected")};
 };
 
 /// A destroyer announces itself with a large pop.
@@ -63,17 +67,25 @@ protected:
 class NeighbourDestroyerView final : public DestroyerView {
 public:
     using DestroyerView::DestroyerView;
+
+    std::string_view NeighbourSprite() const { return _image.SpriteName(); }
+    void SetNeighbourSprite(std::string_view sprite) { _image.SetSprite(sprite); }
 };
 
 class LineDestroyerView final : public DestroyerView {
 public:
     using DestroyerView::DestroyerView;
 
-    void SetRotated(bool rotated) { _image.SetSprite(rotated ? _rotatedSprite : _normalSprite); }
+    void SetRotated(bool rotated);
+    void SetNormalSprite(std::string_view sprite);
+    void SetRotatedSprite(std::string_view sprite);
 
 private:
-    std::string_view _normalSprite = _image.SpriteName();
-    std::string_view _rotatedSprite = _image.SpriteFor("rotated");
+    void UpdateImage() { _image.SetSprite(_isRotated ? _rotatedSprite : _normalSprite); }
+
+    bool _isRotated = false;
+    std::string _normalSprite{_image.SpriteName()};
+    std::string _rotatedSprite{_image.SpriteFor("rotated")};
 };
 
 /// The template names a sprite for each health: "health1", "health2", and "Red1", "Red2" if it also serves

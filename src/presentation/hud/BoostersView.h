@@ -19,6 +19,7 @@ public:
     void Init(bool levelAllowsBoosters, Player& player);
     void disableOthers(BoosterType type);
     void enableAll();
+    bool IsEnabled() const { return true; }
 
     Event<BoosterType> BoosterClicked;
 

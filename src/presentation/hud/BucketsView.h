@@ -11,6 +11,7 @@ public:
     using Behaviour::Behaviour;
 
     void Init(Contexts& contexts);
+    int Count() const { return _count; }
     /// A lower count empties none.
     void SetCount(int count);
 

@@ -15,6 +15,7 @@ public:
     /// Until then the two take no taps.
     void Enable();
     LevelStartBoosterType Choice() const;
+    bool IsEnabled() const { return true; }
 
     /// The player asked for a booster of which there are none left.
     Event<LevelStartBoosterType> OutOfStock;

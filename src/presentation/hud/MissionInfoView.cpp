@@ -47,8 +47,9 @@ std::vector<BoardHud::ShownMission> MissionInfoView::ShownMissions() const {
     return shown;
 }
 
-void MissionInfoView::OnScoreUpdated(int score) {
-    _pointsCountText.SetText(fmt::format("{}/{}", score, _targetScore));
+void MissionInfoView::SetCurrentScore(std::optional<int> score) {
+    _pointsCountText.SetText(score ? fmt::format("{}/{}", *score, _targetScore)
+                                   : std::to_string(_targetScore));
 }
 
 void MissionInfoView::OnMissionUpdated(const std::vector<MissionItem>& items) {
@@ -74,7 +75,7 @@ void MissionInfoView::InitPoints(int targetScore) {
     _pointsMissionObject.SetActive(true);
     _targetScore = targetScore;
     if (_isGameplay) {
-        OnScoreUpdated(0);
+        SetCurrentScore(0);
     } else {
         _pointsCountText.SetText(fmt::format("{} {}", targetScore, Term("points")));
     }

@@ -37,7 +37,9 @@ public:
     void SubscribeToListenerEvents(ListenersContext& listeners);
     std::vector<BoardHud::ShownMission> ShownMissions() const;
 
-    void OnScoreUpdated(int score) override;
+    /// Without a score the target stands alone.
+    void SetCurrentScore(std::optional<int> score);
+    void OnScoreUpdated(int score) override { SetCurrentScore(score); }
     void OnMissionUpdated(const std::vector<MissionItem>& items) override;
 
 private:

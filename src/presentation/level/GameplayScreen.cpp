@@ -185,6 +185,12 @@ void GameplayScreen::OpenBoosterShopPopup(BoosterType type) {
     _services.dialogs.ShowBoosterShop(type, {*this, [this] { _pause.Release(Reason::Dialog); }});
 }
 
+Task GameplayScreen::ShowIngameHintsPopup() {
+    constexpr double SecondsBeforeHint = 0.5;
+    _state.SetPaused(true);
+    co_await Seconds(SecondsBeforeHint);
+}
+
 // ---- Versus
 
 void GameplayScreen::OnCancelClick() {

@@ -82,6 +82,9 @@ public:
     /// The choices of a dialog whose main button does `onGoOn`.
     LevelChoices ChoicesWith(std::function<void()> onGoOn);
 
+    /// Pauses the level for a hint. There are no such hints, so nothing calls it.
+    Task ShowIngameHintsPopup();
+
     void OnBackKey() override;
     bool LetsBackKeyClosePopups() const override { return false; }
 
