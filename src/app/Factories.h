@@ -122,7 +122,7 @@ struct Factories {
         app.popups,
         app.resources,
         app.dialogs,
-        {app.player, gameplayScreen, levelStartBoosterShop, livesShop, campaign}};
+        {app.player, gameplayScreen, levelStartBoosterShop, livesShop, pictures, campaign}};
 
     // ---- Friends, search and ranking
     const PictureSources pictures{app.configs.Items.OfflineAvatars, app.fb};
@@ -212,7 +212,8 @@ struct Factories {
             .giveLivesPopupFactory = giveLives,
             .friendOnMapInfoPopupFactory = friendOnMapInfo,
         }};
-    const InitialScreenFactory initialScreen{app.popups, "InitialScreen", {mapScreen, app.fb, app.network}};
+    const InitialScreenFactory initialScreen{
+        app.popups, "InitialScreen", {mapScreen, chooseAvatar, app.fb, app.network}};
     const LevelButtonsControllerFactory levelButtons{
         app.popups,
         "LevelButtonsController",

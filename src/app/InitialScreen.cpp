@@ -3,6 +3,7 @@
 #include "app/map/MapScreen.h"
 #include "online/FBController.h"
 #include "online/NetworkController.h"
+#include "popups/profile/ChooseAvatarPopup.h"
 #include "ui/MenuNavigationController.h"
 
 namespace glintfall {
@@ -14,6 +15,13 @@ void InitialScreen::OnFacebookConnectClicked() {
     PlayClick();
     _startButton.Hide();
     OpenMap(true);
+}
+
+Task InitialScreen::ShowChooseAvatarPopup() {
+    constexpr double DelaySeconds = 0.3;
+    co_await Seconds(DelaySeconds);
+    WireStartButton();
+    Navigation().ShowPopup(_services.chooseAvatarPopupFactory.Create(), true);
 }
 
 Task InitialScreen::Appear() {
@@ -39,9 +47,14 @@ void InitialScreen::Load() {
 Task InitialScreen::OfferStart() {
     co_await EndOfFrame();
     _startButton.GetNode().SetActive(true);
-    const Callback<> wire = {*this,
-                             [this] { OnClick(_startButton.GetButton(), [this] { OnStartClicked(); }); }};
+    const Callback<> wire = {*this, [this] { WireStartButton(); }};
     _loadingLabel.Disappear({*this, [this, wire] { _startButton.Appear(wire); }});
+}
+
+void InitialScreen::WireStartButton() {
+    if (Button& button = _startButton.GetButton(); !button.HasHandler()) {
+        OnClick(button, [this] { OnStartClicked(); });
+    }
 }
 
 void InitialScreen::OnStartClicked() {

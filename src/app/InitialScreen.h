@@ -7,6 +7,7 @@
 
 namespace glintfall {
 
+class ChooseAvatarPopup;
 class FBController;
 class MapScreen;
 class NetworkController;
@@ -15,6 +16,7 @@ class InitialScreen final : public Popup {
 public:
     struct Services {
         const PopupFactory<MapScreen>& mapScreenFactory;
+        const PopupFactory<ChooseAvatarPopup>& chooseAvatarPopupFactory;
         FBController& fbController;
         NetworkController& networkController;
     };
@@ -25,11 +27,14 @@ public:
 
     /// Goes to the map at once, which then connects the social account. The template has no button for it.
     void OnFacebookConnectClicked();
+    /// Lets the player choose an avatar before starting. Nothing leads here either.
+    Task ShowChooseAvatarPopup();
 
 private:
     Task Appear();
     void Load();
     Task OfferStart();
+    void WireStartButton();
     void OnStartClicked();
     void OpenMap(bool connectToFB);
 

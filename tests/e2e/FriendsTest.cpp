@@ -280,6 +280,55 @@ TEST_F(Friends, APopupThatClosesWithARequestInFlightIsNeverHeardOfAgain) {
     }
 }
 
+TEST_F(Friends, TheMissionPopupKnowsTheScoresOfThoseWhoPassedItsLevel) {
+    const auto addFriendAt = [this](const char* name, int currentLevel, int records) {
+        const std::vector<LevelData> levelData(records, {.maxPoints = 4200});
+        const JsonObject profile = JsonObject()
+                                       .Add("username", name)
+                                       .Add("avatar", 0)
+                                       .Add("coins", 0)
+                                       .Add("currentLevel", currentLevel)
+                                       .Add("extraData", "")
+                                       .Add("levelData", WriteRecords(levelData).Text())
+                                       .Add("facebookId", "")
+                                       .Add("fbImageUrl", "")
+                                       .Add("fbName", "");
+        Send(AddFriend(name), "POST", "v2/auth/updateUser", profile.Text());
+    };
+    addFriendAt("Ahead", 9, 8);
+    addFriendAt("Trying", 8, 8);
+    addFriendAt("Unrecorded", 9, 7);
+    Quit();
+
+    const std::pair<int, std::vector<std::string>> cases[] = {{7, {}}, {8, {"Ahead 4200"}}};
+    for (const auto& [level, expected] : cases) {
+        GoToMap().LevelStart(level);
+        auto& popup = dynamic_cast<MissionInfoPopup&>(*Game().App().navigation.GetCurrentPopup());
+        popup.InitFriendsRecords();
+        std::vector<std::string> rows;
+        for (Node& row : popup.GetNode().Bind("friendsContent").Children()) {
+            rows.push_back(row.Bind<Text>("name").GetText() + " " + row.Bind<Text>("highscore").GetText());
+        }
+        EXPECT_EQ(rows, expected) << level;
+        EXPECT_EQ(TextOf("highscore"), "<none>");
+    }
+}
+
+TEST_F(Friends, ARefusedRequestShowsTheServersOwnWordsIfTheyAreNoTerm) {
+    FriendInvitation invitation(Game().Installer().GetFactories().invitation, [] {});
+    const std::pair<std::string, std::string> cases[] = {{"Too many requests", "Too many requests"},
+                                                         {"", Term("oops_try_again")}};
+    for (const auto& [error, shown] : cases) {
+        invitation.Ask(me.id + 1, "Ann");
+        Run("tap submitButton");
+        Game().RunUntil([this] { return Game().App().navigation.CurrentOverlay(); }, 1, "the request");
+        Game().App().network.OnFriendRequestError.Raise(error);
+        Run("until GeneralMessagePopup");
+        EXPECT_EQ(TextOf("message"), shown);
+        Run("tap okayButton; until MapScreen");
+    }
+}
+
 TEST_F(Friends, TheLivesPopupsAcknowledgeTheGesture) {
     const int lives = GetPlayer().Lives();
     Run("tap requestButton; tap sendLivesButton");

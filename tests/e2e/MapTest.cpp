@@ -44,6 +44,16 @@ TEST_F(Map, TheMainMenuGoesOnToAStartScreen) {
     Run("until InitialScreen 1");
 }
 
+TEST_F(Map, TheMissionPopupLightsUpWithEachPageOfTheIntro) {
+    Run("open MissionInfoPopup; until MissionInfoPopup");
+    auto& popup = dynamic_cast<MissionInfoPopup&>(*Game().App().navigation.GetCurrentPopup());
+    for (const int page : {1, 2, 3, 4, 5, IntroLayoutPopup::Closing}) {
+        popup.OnIntroPopupStateChanged(page);
+        Run("frames 2");
+        EXPECT_EQ(popup.GetNode().Bind("introGlow").Alpha() > 0, page > 0) << page;
+    }
+}
+
 TEST_F(Map, TheFifthLaunchOffersMoreLivesToThoseWhoLackThem) {
     PrepareLevel(3);
     Prepare([](Player& player) { player.SetGameLaunchesCount(4); });

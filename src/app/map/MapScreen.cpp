@@ -1,5 +1,7 @@
 #include "app/map/MapScreen.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "online/FBController.h"
 #include "online/NetworkController.h"
@@ -113,7 +115,18 @@ void MapScreen::ShowStartPopups() {
 
 void MapScreen::ShowMissionInfoPopup(const LevelData& levelData) {
     PlayClick();
-    Open(_services.missionInfoPopupFactory.Create(levelData, *this));
+    Open(_services.missionInfoPopupFactory.Create(levelData, *this, FriendsWhoPassed(levelData.level)));
+}
+
+std::vector<FriendData> MapScreen::FriendsWhoPassed(int level) const {
+    constexpr int FirstLevelWithFriends = 8;
+    std::vector<FriendData> passed;
+    if (level >= FirstLevelWithFriends) {
+        std::ranges::copy_if(_friends, std::back_inserter(passed), [level](const FriendData& each) {
+            return each.currentLevel > level && std::ssize(each.levelData) >= level;
+        });
+    }
+    return passed;
 }
 
 }  // namespace glintfall

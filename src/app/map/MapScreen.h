@@ -104,6 +104,7 @@ private:
     void RefreshChests();
     void ShowStartPopups();
     void ShowMissionInfoPopup(const LevelData& levelData);
+    std::vector<FriendData> FriendsWhoPassed(int level) const;
 
     // The menu buttons, in MapScreenMenus.cpp.
     void WireMenuButtons();

@@ -35,6 +35,7 @@ void MapScreen::WireMenuButtons() {
     OnMenuClick(_saleButton, &MapScreen::ShowSalePopup);
     OnMenuClick(Bind<Button>("livesShopButton"), &MapScreen::ShowLivesShopPopup);
     OnMenuClick(Bind<Button>("profileButton"), &MapScreen::ShowProfilePopup);
+    OnMenuClick(Bind<Button>("profileButtonConnected"), &MapScreen::ShowProfilePopup);
     OnMenuClick(Bind<Button>("dailyBonusButton"), &MapScreen::ShowDailyBonusPopup);
     OnMenuClick(Bind<Button>("multiplayerButton"), &MapScreen::ShowMultiplayerPopup);
     OnMenuClick(_chests.Buckets().button, &MapScreen::ShowBucketsChestPopUp);

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/Animator.h"
 #include "player/Player.h"
 #include "popups/dialogs/Dialogs.h"
+#include "ui/FriendMissionRecordView.h"
 #include "ui/LevelMap.h"
 #include "ui/MenuNavigationController.h"
 
@@ -16,13 +18,35 @@ double SecondsUntilButtonsWork(int level) {
 
 }  // namespace
 
-void MissionInfoPopup::Init(LevelFiles level, const LevelData& levelData, LevelMap& map) {
+void MissionInfoPopup::Init(LevelFiles level, const LevelData& levelData, LevelMap& map,
+                            std::vector<FriendData> friendDatas) {
     _start = {.level = std::move(level), .map = &map};
+    _friendDatas = std::move(friendDatas);
     InitConfigs(_start.level.config, levelData.level);
     InitLevelData(levelData);
     OnPopupShown.SubscribeOnce(*this, [this, seconds = SecondsUntilButtonsWork(levelData.level)] {
         Delay(seconds, [this] { WireButtons(); });
     });
+}
+
+void MissionInfoPopup::InitFriendsRecords() {
+    const int index = _start.level.config.level - 1;
+    for (const FriendData& each : _friendDatas) {
+        const bool hasRecord = index >= 0 && index < std::ssize(each.levelData);
+        _friendsContent.Instantiate("Friends/FriendMissionRecordView")
+            .Attach<FriendMissionRecordView>(_services.pictures)
+            .Init(each.username, hasRecord ? each.levelData[index].maxPoints : 0, each.avatar,
+                  each.facebookId);
+    }
+}
+
+void MissionInfoPopup::OnIntroPopupStateChanged(int index) {
+    Animator::Of(GetNode()).Play(index < 0 ? "Idle" : fmt::format("MissionPopupAnimIntro{}", index));
+}
+
+void MissionInfoPopup::OnIntroPopupHide() {
+    _startMissionButton.SetInteractable(true);
+    _closePopupButton.SetInteractable(true);
 }
 
 void MissionInfoPopup::InitConfigs(const LevelConfig& config, int levelNumber) {
@@ -77,9 +101,10 @@ void MissionInfoPopup::StartGameAfterHide() {
     }
 }
 
-Popup& MissionInfoPopupFactory::Create(const LevelData& levelData, LevelMap& map) const {
+Popup& MissionInfoPopupFactory::Create(const LevelData& levelData, LevelMap& map,
+                                       std::vector<FriendData> friendDatas) const {
     if (std::optional<LevelFiles> level = LevelFiles::Load(_resources, levelData.level)) {
-        return _factory.Create(std::move(*level), levelData, map);
+        return _factory.Create(std::move(*level), levelData, map, std::move(friendDatas));
     }
     return _dialogs.CreateError();
 }

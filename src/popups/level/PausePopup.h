@@ -14,6 +14,7 @@ public:
 
     void Init(const LevelConfig& levelConfig, LevelChoices choices);
     void OnBackKey() override { Choose(_choices.onGoOn); }
+    std::string GetMissionGoalText() const { return Term("mission"); }
 
 private:
     void WireButtons();

@@ -28,7 +28,6 @@ public:
     /// In place of the preset avatar, if the player is logged in and there is a picture.
     void ShowSocialPicture(std::string_view picture);
 
-protected:
 private:
     void OnDisposed() override { Closed.Raise(*this); }
     void WireButtons();

@@ -34,6 +34,11 @@ void CoinsShopPopup::OnFBShareButtonClicked() {
     _services.fb.FBShareCoinsShop();
 }
 
+void CoinsShopPopup::OnSaleButtonClicked(const SaleProduct& pack) {
+    PlayClick();
+    Buy(pack.productType);
+}
+
 void CoinsShopPopup::OnDisposed() {
     Globals& globals = _services.player.GetGlobals();
     if (!globals.CoinsShopWasOpen()) {

@@ -11,6 +11,7 @@ class FBController;
 class IAPController;
 class Player;
 class StorePurchase;
+struct SaleProduct;
 
 /// The template decides what is on offer: each of its `buyCoinsButtons` names a product type.
 class CoinsShopPopup final : public Popup {
@@ -27,6 +28,8 @@ public:
 
     /// Shares the game for a reward in coins. No button leads here at present.
     void OnFBShareButtonClicked();
+    /// Nor here: the shop shows no sale.
+    void OnSaleButtonClicked(const SaleProduct& pack);
 
 private:
     void OnDisposed() override;

@@ -24,8 +24,10 @@ public:
     Event<const FriendData&, const RandomOpponentGameData&> AcceptChallangeClicked;
     Event<const FriendData&> LastGameClicked;
     Event<const FriendData&> RemoveFriendClicked;
+    Event<const FriendData&> Closed;
 
 private:
+    void OnDisposed() override { Closed.Raise(_friend); }
     void OnPlayClicked();
 
     PlayerCard& _card;

@@ -18,8 +18,11 @@ public:
 
     Event<const FriendRequestData&> AccceptClicked;
     Event<const FriendRequestData&> DenyClicked;
+    Event<> Closed;
 
 private:
+    void OnDisposed() override { Closed.Raise(); }
+
     PlayerCard& _card;
     Button& _closeButton = Bind<Button>("closeButton");
     Button& _denyFriendRequestButton = Bind<Button>("denyFriendRequestButton");

@@ -17,6 +17,12 @@ void FriendsPopup::Init() {
     LoadFriends();
 }
 
+void FriendsPopup::OnFriendInfoPopupOnClosed() {
+    if (GetNode().IsActive()) {
+        UpdateFriends();
+    }
+}
+
 Callback<> FriendsPopup::Reloading() {
     return {*this, [this] { LoadFriends(); }};
 }

@@ -29,6 +29,8 @@ public:
     FriendsPopup(Node& node, const Services& services);
 
     void Init();
+    /// Rebuilds the list after a friend's card. It is not connected: a removal does that itself.
+    void OnFriendInfoPopupOnClosed();
 
 private:
     void OnDisposed() override { Closed.Raise(*this); }

@@ -26,7 +26,10 @@ SearchFriendsPopup::SearchFriendsPopup(Node& node, const Services& services)
     : Popup(node), _services(services), _invitation(services.invitation, [this] {
           _services.invitation.dialogs.ShowNotice("invite_successfull");
       }) {
-    OnClick(_closeButton, [this] { Close(); });
+    OnClick(_closeButton, [this] {
+        Close();
+        Closed.Raise();
+    });
     _inputField.ValueChanged.Subscribe(*this, [this](const std::string& text) { PerformSearch(text); });
     ShowNotice("enter_email_user");
 }

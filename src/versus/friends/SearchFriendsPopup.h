@@ -20,6 +20,9 @@ public:
 
     SearchFriendsPopup(Node& node, const Services& services);
 
+    /// Only by the close button.
+    Event<> Closed;
+
 private:
     void PerformSearch(const std::string& text);
     void OnFriendsFound(const std::vector<SearchUserData>& hits);

@@ -37,6 +37,8 @@ public:
     void SetCurrentRank(std::string rankName);
     /// Changes to the table of tiers.
     void LoadRanks();
+    /// Whichever of the two lists is shown.
+    void RefreshList() { _isActiveTopUsersList ? LoadTopUsers() : LoadRanks(); }
 
     bool IsActiveTopUsersList() const { return _isActiveTopUsersList; }
     const std::vector<UsersItemViewModel>& UsersItems() const { return _userItems; }
