@@ -291,6 +291,13 @@ TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
     EXPECT_EQ(ann.TextOf("row[0]/middleTextElement"), "Draw with Bob");
     EXPECT_EQ(ann.TextOf("row[1]/middleTextElement"), "Won against Bob");
     EXPECT_EQ(ann.TextOf("row[2]/middleTextElement"), "Lost to Bob");
+    // The server deals moves or seconds; either way the winner's figure is the lower.
+    for (const auto& [row, sign] : {std::pair("row[1]", -1), std::pair("row[2]", 1)}) {
+        const std::string told = ann.TextOf(std::string(row) + "/bottomTextElement");
+        const std::vector<std::string_view> figures = Split(told, "YBabcdefghijklmnopqrstuvwxyz ,.");
+        ASSERT_EQ(figures.size(), 2U) << told;
+        EXPECT_GT(sign * (*ParseInt(figures[0]) - *ParseInt(figures[1])), 0) << told;
+    }
 
     // Ann lost first, which takes nobody below 0.
     bob.Run("tap rankingListButton; until RankingListPopup; wait 1");

@@ -43,7 +43,7 @@ public:
             [&] { _network.StartRandomOpponentGame(First); },
             [&] { _network.ResultRandomOpponentGame(First, 1000 * self); },
             [&] { _network.LoadMultiplayerHistory(NetworkController::AllGames); },
-            [&] { _network.LoadTopList("bronze"); },
+            [&] { _network.LoadTopList("Novice"); },
             [&] { _network.LoadUserRank(); },
             [&] { _network.DenyFriend(First + 1, {*this, ignore}, {*this, ignore}); },
             [&] { _network.DeleteRegistrationNotificationId(); },

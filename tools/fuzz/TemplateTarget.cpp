@@ -34,17 +34,20 @@ void Run(const Json& input) {
     static const LocalizedTerms terms(resources);
     std::ofstream(folder.Path() / "Input.json") << input.Dump();
 
-    VirtualClock clock;
-    Scheduler scheduler(clock);
-    const SquareFonts fonts;
-    Scene scene({scheduler, resources, fonts, terms}, 1);
-    scene.Templates().Instantiate("Input", scene.Root());
+    // One scene serves every input, since reading the sprites' indexes takes far longer than any template.
+    static VirtualClock clock;
+    static Scheduler scheduler(clock);
+    static const SquareFonts fonts;
+    static Scene scene({scheduler, resources, fonts, terms}, 1);
+    TemplateLibrary templates(resources, scene.Sprites());
+    templates.Instantiate("Input", scene.Root());
     DrawList picture;
     for (const double seconds : {VirtualClock::FrameSeconds, 0.1, 1.0}) {
         clock.Advance(seconds);
         scene.Update();
         scene.Draw(picture);
     }
+    scene.Clear();
 }
 
 }  // namespace
