@@ -44,6 +44,7 @@ struct AppServices {
     // What a phone and its SDKs would provide.
     ServerInUse server{host, settings};
     CurlHttpClient http;
+    HttpClient& line = host.line ? *host.line : http;
     StandInDevice device{
         settings, host.dataFolder, random.Next(),
         host.opensAddresses ? StandInDevice::Addresses::Open : StandInDevice::Addresses::OnlyLog};
@@ -58,11 +59,11 @@ struct AppServices {
     Player player;
     PlayerController playerController{scheduler, terms};
 
-    NetworkController network{http, scheduler, player, server.Address()};
+    NetworkController network{line, scheduler, player, server.Address()};
     FBController fb{socialNetwork, settings.social, network, player};
     IAPController iap{storeService, analytics, player, random};
     AdvertisingController ads{adService, settings.ads, scheduler, player};
-    StandInNotifications notificationService{scheduler, http,     network.Session(),
+    StandInNotifications notificationService{scheduler, line,     network.Session(),
                                              device,    settings, host.dataFolder};
     NotificationsController notifications{notificationService, network, player, terms};
 

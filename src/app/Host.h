@@ -12,6 +12,7 @@ namespace glintfall {
 class AudioOutput;
 class Clock;
 class FontMetrics;
+class HttpClient;
 class Resources;
 class SettingsStore;
 
@@ -25,6 +26,8 @@ struct Host {
 
     /// Empty for the one in the settings, which is the built-in one unless they name another.
     std::string server;
+    /// Carries the requests in place of the network, if set.
+    HttpClient* line = nullptr;
     std::string language;
     uint64_t seed = 0;
     /// In pixels.

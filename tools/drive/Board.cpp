@@ -13,10 +13,6 @@
 namespace glintfall {
 namespace {
 
-GameplayScreen* FindLevel(HeadlessGame& game) {
-    return dynamic_cast<GameplayScreen*>(game.App().navigation.CurrentMenuScreen());
-}
-
 GameplayScreen& LevelOnScreen(HeadlessGame& game) {
     GameplayScreen* const screen = FindLevel(game);
     if (!screen) {
@@ -64,6 +60,10 @@ std::vector<GameEntity> LiveEntities(const GameContext& game) {
 }
 
 }  // namespace
+
+GameplayScreen* FindLevel(HeadlessGame& game) {
+    return dynamic_cast<GameplayScreen*>(game.App().navigation.CurrentMenuScreen());
+}
 
 Vec2 PixelOfCell(HeadlessGame& game, IntVector2 cell) {
     const Node* const node = LevelOnScreen(game).BoardView().GetGridCell(cell);

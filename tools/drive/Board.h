@@ -10,6 +10,11 @@
 
 namespace glintfall {
 
+class GameplayScreen;
+
+/// This one gives null instead.
+GameplayScreen* FindLevel(HeadlessGame& game);
+
 void DescribeBoard(HeadlessGame& game, JsonObject& answer);
 /// The name of the level's result, or null.
 JsonValue ResultOfLevel(HeadlessGame& game);

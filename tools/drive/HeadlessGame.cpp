@@ -41,6 +41,7 @@ HeadlessGame::HeadlessGame(const DriveOptions& options)
                        .store = _store,
                        .dataFolder = _dataFolder.Path(),
                        .server = options.server,
+                       .line = options.line,
                        .language = options.language,
                        .seed = options.seed,
                        .screenSize = ParseScreenSize(options.size)});
@@ -56,18 +57,22 @@ GameInstaller& HeadlessGame::Installer() {
     return *_game;
 }
 
+void HeadlessGame::RunFrame(double seconds) {
+    GameInstaller& game = Installer();
+    game.Services().http.WaitUntilIdle();
+    _clock.Advance(seconds);
+    game.RunFrame();
+    if (game.WantsToQuit()) {
+        _renderer.reset();
+        _game.reset();
+    } else {
+        FrameEnded.Raise();
+    }
+}
+
 void HeadlessGame::RunFrames(long count) {
     for (long i = 0; i < count; ++i) {
-        GameInstaller& game = Installer();
-        game.Services().http.WaitUntilIdle();
-        _clock.Advance();
-        game.RunFrame();
-        if (game.WantsToQuit()) {
-            _renderer.reset();
-            _game.reset();
-        } else {
-            FrameEnded.Raise();
-        }
+        RunFrame();
     }
 }
 

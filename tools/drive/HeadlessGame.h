@@ -34,6 +34,8 @@ struct DriveOptions {
     /// Searched before the shipped assets.
     std::string assets;
     std::string server;
+    /// Carries the requests in place of the network, if set.
+    HttpClient* line = nullptr;
     uint64_t seed = 1;
     std::string now = VirtualClock::DefaultStart().ToIso();
     std::string language = "en";
@@ -55,6 +57,7 @@ public:
     const SettingsStore& Store() const { return _store; }
     const std::vector<std::string>& SoundsPlayed() const { return _audio.played; }
 
+    void RunFrame(double seconds = VirtualClock::FrameSeconds);
     void RunFrames(long count);
     void RunSeconds(double seconds);
     /// Runs no frame if the condition already holds. After `seconds` it throws `DriveError`, naming `what`.

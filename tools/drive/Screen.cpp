@@ -85,15 +85,26 @@ std::string QualifiedName(Node& node) {
 }  // namespace
 
 std::vector<Button*> ReadyControls(Scene& scene) {
-    std::vector<Button*> controls = ActiveBelow<Button>(scene.Root());
+    std::vector<Button*> controls = ActiveControls(scene);
     std::erase_if(controls, [](Button* button) { return !IsReady(*button); });
     return controls;
+}
+
+std::vector<Button*> ActiveControls(Scene& scene) {
+    return ActiveBelow<Button>(scene.Root());
+}
+
+Vec2 Reach(Button& control) {
+    if (ScrollView* const list = ListAround(control)) {
+        list->Reveal(control);
+    }
+    return control.GetScene().ToScreen(control.WorldRect().Center());
 }
 
 void Tap(HeadlessGame& game, std::string_view name) {
     Button* control = nullptr;
     const auto findControl = [&] {
-        const std::vector<Button*> buttons = ActiveBelow<Button>(game.GetScene().Root());
+        const std::vector<Button*> buttons = ActiveControls(game.GetScene());
         const auto found = std::ranges::find_if(
             buttons, [&](Button* button) { return IsNamed(*button, name) && IsReady(*button); });
         control = found == buttons.end() ? nullptr : *found;
@@ -104,10 +115,7 @@ void Tap(HeadlessGame& game, std::string_view name) {
 }
 
 void Tap(HeadlessGame& game, Button& control) {
-    if (ScrollView* const list = ListAround(control)) {
-        list->Reveal(control);
-    }
-    const Vec2 pixel = game.GetScene().ToScreen(control.WorldRect().Center());
+    const Vec2 pixel = Reach(control);
     game.GetScene().PointerDown(pixel);
     game.RunFrames(1);
     game.GetScene().PointerUp(pixel);

@@ -13,6 +13,11 @@ class Button;
 /// The buttons that a tap would press at once, if need be after scrolling. Topmost last.
 std::vector<Button*> ReadyControls(Scene& scene);
 
+/// Also those that are sliding, covered or switched off.
+std::vector<Button*> ActiveControls(Scene& scene);
+/// Scrolls the control into view if it is in a list, and returns the pixel of its middle.
+Vec2 Reach(Button& control);
+
 /// Runs until a control of that name is ready, then presses and lifts on its middle, a frame each. Where
 /// several share a name, one of its parents tells them apart: "row[1]/playButton".
 void Tap(HeadlessGame& game, std::string_view name);
