@@ -304,6 +304,29 @@ TEST_F(Level, AWinByBoostersAloneCostsNoLife) {
     EXPECT_EQ(GetPlayer().CurrentChallenge().currentRed, 3);
 }
 
+TEST_F(Level, TimeThatRunsOutWaitsForTheBoosterOnItsWay) {
+    Design(14, "seconds 3\ngoals red 3\nstars 6000");
+    Enter();
+    const int sharks = GetPlayer().BoosterSharkCount();
+    const auto aimAtTheLastMoment = [this](std::string_view cell) {
+        const Json board = Run("tap Shark; board");
+        const float left = board["maxSeconds"].AsFloat() - board["seconds"].AsFloat();
+        Run(fmt::format("wait {}; chain {}", left - 0.2f, cell));
+    };
+
+    aimAtTheLastMoment("1,2");
+    Run("until LostPopup");
+    EXPECT_EQ(GetPlayer().BoosterSharkCount(), sharks - 1);
+
+    EXPECT_EQ(Run("tap addMovesButton; settle; board")["maxSeconds"].AsInt(), 18);
+    Quit();
+
+    Enter();
+    aimAtTheLastMoment("1,0");
+    Run("until WonPopup");
+    EXPECT_EQ(GetPlayer().BoosterSharkCount(), sharks - 2);
+}
+
 TEST_F(Level, StartBoostersAndTheStreakRewardEachTakeADropOfTheirOwn) {
     Design(53, "moves 1\ngoals red 90\nstars 6000");
     Prepare([](Player& player) { player.GetGlobals().SetLevelsWonInRow(3); });

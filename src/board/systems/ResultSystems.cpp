@@ -34,7 +34,10 @@ bool LoseLevelSystem::IsLimitReached() const {
 }
 
 bool LoseLevelSystem::HasBoardSettled() const {
-    return !_state.isGameBoardRefill() &&
+    // A booster on its way is a move begun in time, and it may yet win the level.
+    const bool isBoosterOnItsWay =
+        _state.isPressedHammerBooster() || _state.isPressedSharkBooster() || _state.isPressedSnakeBooster();
+    return !isBoosterOnItsWay && !_state.isGameBoardRefill() &&
            _game.GetGroup(GameMatcher::AnyOf(GameMatcher::Destroyed, GameMatcher::DestroyedBy)).IsEmpty();
 }
 
