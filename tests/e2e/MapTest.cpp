@@ -68,6 +68,18 @@ TEST_F(Map, TheFifthLaunchOffersMoreLivesToThoseWhoLackThem) {
     EXPECT_THAT(Popups(), IsEmpty());
 }
 
+TEST_F(Map, MoreLivesArePaidForOnceWhenTheOfferOpensOverTheLivesShop) {
+    PrepareLevel(3);
+    Prepare([](Player& player) {
+        player.SetGameLaunchesCount(4);
+        player.SetCoins(3000);
+    });
+    Run("tap startButton; tap livesShopButton; until LivesOfferPopup; tap buyButton");
+    Run("until LivesShopPopup; tap buyButton; wait 1");
+    EXPECT_EQ(GetPlayer().Coins(), 1700);
+    EXPECT_THAT(Controls(), testing::Not(testing::Contains("buyButton")));
+}
+
 TEST_F(Map, TheHudFollowsThePlayer) {
     PrepareLevel(7);
     GoToMap();

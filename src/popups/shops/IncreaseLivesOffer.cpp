@@ -21,6 +21,9 @@ IncreaseLivesOffer::IncreaseLivesOffer(Node& node, Player& player, const CoinPur
 }
 
 bool IncreaseLivesOffer::Buy() {
+    if (_player.HasExtraLives()) {
+        return true;  // bought in the other popup, while this one waited under it
+    }
     const bool paid = _coinPurchase.Pay(Price);
     if (paid) {
         _player.IncreaseMaxLives();
