@@ -28,7 +28,6 @@ void MapHud::Start() {
         *this, [this](bool) { ShowDailyBonus(); });
 
     ShowProfile();
-    _currentLevelText.SetText(fmt::format("Level {}", _shownLevel));  // translated from the first change on
 }
 
 void MapHud::ShowProfile() {
