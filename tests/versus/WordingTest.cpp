@@ -85,9 +85,9 @@ TEST_F(Wording, AGamesAgeIsCountedInLocalTime) {
     clock.ChangeUtcOffset(TimeSpan::FromHours(2));
     clock.Jump(TimeSpan::FromDays(30));  // 2026-03-02T12:00:00Z
     const std::pair<const char*, const char*> cases[] = {
-        {"2026-03-02T11:59:40Z", " minutes"},
-        {"2026-03-02T11:59:20Z", "1 minutes"},
-        {"2026-03-02T10:55:00Z", "1 hours 05 minutes"},
+        {"2026-03-02T11:59:40Z", " min ago"},
+        {"2026-03-02T11:59:20Z", "1 min ago"},
+        {"2026-03-02T10:55:00Z", "1 h 05 min ago"},
         {"2026-02-27T14:05:00Z", "27 Feb 2026, 04:05 PM"},
         {"2026-02-06T22:30:00Z", "07 Feb 2026, 12:30 AM"},
         {"yesterday", ""},
