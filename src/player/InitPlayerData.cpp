@@ -87,6 +87,7 @@ void MigrateChests(const UserInfo& userInfo, SettingsStore& store) {
 
 LocalData InitLocalData(Globals& globals, std::string_view deviceId) {
     if (auto stored = Load<LocalData>(globals.Store(), Globals::LocalDataKey)) {
+        stored->Lives = std::max(stored->Lives, 0);  // below that, no life would ever come back
         return *std::move(stored);
     }
     LocalData localData{.Lives = Player::DefaultLivesValue,

@@ -35,6 +35,13 @@ TEST_F(StartUpTest, AFirstStartWritesTheMarkersButNeitherRecord) {
     EXPECT_FALSE(store.HasKey("userInfo"));
 }
 
+TEST_F(StartUpTest, StoredLivesBelowZeroCountAsNone) {
+    for (const std::string lives : {"-1", "-2147483648"}) {
+        store.SetString("localData", R"({"Lives":)" + lives + "}");
+        EXPECT_EQ(PlayerSession(*this).player.Lives(), 0) << lives;
+    }
+}
+
 TEST_F(StartUpTest, AnUpToDateProfileLoadsUnchanged) {
     PlayerSession first(*this);
     first.player.GetUserInfo().token.Token = "secret";
