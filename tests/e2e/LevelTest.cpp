@@ -345,6 +345,13 @@ TEST_F(Level, StartBoostersAndTheStreakRewardEachTakeADropOfTheirOwn) {
     EXPECT_EQ(GetGlobals().LevelsWonInRow(), 0);
 }
 
+TEST_F(Level, NoPopupSlipsUnderTheMissionPopupOfARestart) {
+    Design(8, "moves 9\ngoals red 90\nstars 6000");
+    Enter();
+    Run("tap pauseButton; tap restartButton; until MapScreen; tap multiplayerButton; until MissionInfoPopup");
+    EXPECT_THAT(Popups(), testing::ElementsAre("MissionInfoPopup"));
+}
+
 TEST_F(Level, AStartBoosterThatFindsNoDropIsNotSpent) {
     Design(3, "moves 9\ngoals red 90\nstars 6000", "r- r r|\n");
     const int balloons = GetPlayer().BoosterBalloonCount();

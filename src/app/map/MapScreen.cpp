@@ -44,6 +44,9 @@ void MapScreen::initLoadingScreen(std::function<void()> startLevel) {
 }
 
 void MapScreen::CameBackFromGameScreen() {
+    // Until the return road starts. A popup opened now would lie under the next mission popup, come back over
+    // the loading screen, and could start a second level.
+    _returnRoad.InteractableButtons(false);
     _hud.InitBackground();
     _loadingScreen.Hide();
     _returnRoad.CheckLevelStartReward(false);
@@ -51,6 +54,7 @@ void MapScreen::CameBackFromGameScreen() {
 
 void MapScreen::PlayChestAndLevelAnim(int buckets, bool level, int startLevel, bool restart) {
     if (restart) {
+        _returnRoad.InteractableButtons(true);
         LevelStart(startLevel);
     } else {
         _returnRoad.Start(buckets, level, startLevel);
