@@ -54,7 +54,12 @@ public:
     int IntOr(int fallback) const { return IsNull() ? fallback : AsInt(); }
     int64_t Int64Or(int64_t fallback) const { return IsNull() ? fallback : AsInt64(); }
     float FloatOr(float fallback) const { return IsNull() ? fallback : AsFloat(); }
-    std::string StringOr(std::string fallback) const { return IsNull() ? std::move(fallback) : AsString(); }
+    std::string StringOr(std::string fallback) const {
+        if (IsNull()) {
+            return fallback;
+        }
+        return AsString();
+    }
 
     /// The value as compact JSON text.
     std::string Dump() const;

@@ -19,7 +19,7 @@ std::optional<fs::path> Resources::Locate(std::string_view path, std::string_vie
         return std::nullopt;
     }
     for (const fs::path& folder : _folders) {
-        const fs::path file = folder / std::string(path).append(extension);
+        fs::path file = folder / std::string(path).append(extension);
         if (std::error_code error; fs::is_regular_file(file, error)) {
             return file;
         }

@@ -84,6 +84,8 @@ public:
 
     auto await_transform(Wait wait) {
         const bool over = wait.kind == Wait::Kind::Condition && wait.condition();
+        // The analyzer does not follow coroutine frames: Attach() sets the pointer before the task first
+        // runs. NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         *_suspension = {Handle::from_promise(*this), std::move(wait)};
         return Transfer{.ready = over};
     }

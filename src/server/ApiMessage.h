@@ -21,7 +21,7 @@ enum class ApiStatus {
 };
 
 struct ApiRequest {
-    static constexpr std::size_t MaxBodyBytes = 1024 * 1024;
+    static constexpr std::size_t MaxBodyBytes = std::size_t{1024} * 1024;
 
     std::string method = "GET";
     /// Decoded and without the query, as in "/api/v1/profile".

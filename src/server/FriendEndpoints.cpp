@@ -5,7 +5,7 @@ namespace glintfall::Endpoints {
 
 JsonValue ListFriends(const ApiCall& call) {
     // The game accepts replies up to 8 MB. A friend without progress is better than no list at all.
-    constexpr std::size_t MaxProgressBytes = 3 * 1024 * 1024;
+    constexpr std::size_t MaxProgressBytes = std::size_t{3} * 1024 * 1024;
     AccountTable& accounts = call.tables.accounts;
     std::size_t progressBytes = 0;
     return JsonArray::Of(call.tables.friends.FriendsOf(call.caller.account), [&](int id) {

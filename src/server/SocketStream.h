@@ -43,7 +43,7 @@ private:
     std::chrono::steady_clock::time_point _deadline;
     std::size_t _bytesAllowed = 0;
     std::size_t _bytesRead = 0;
-    std::array<char, 32 * 1024> _buffer{};
+    std::array<char, std::size_t{32} * 1024> _buffer{};
     /// The part of `_buffer` that has not been read yet.
     std::string_view _input;
     std::string _output;

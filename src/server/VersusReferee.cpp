@@ -7,7 +7,7 @@
 namespace glintfall {
 namespace {
 
-constexpr ServerTime GameLifetime = 3 * 24 * 60 * 60;
+constexpr ServerTime GameLifetime = ServerTime{3} * 24 * 60 * 60;
 
 GameSeat& SeatOf(GameRow& game, int player) {
     return game.creator.account == player ? game.creator : game.opponent;

@@ -86,12 +86,14 @@ private:
 
     void WritePages() {
         std::vector<Packing::Size> boxes;
+        boxes.reserve(_packed.size());
         for (const Picture& picture : _packed) {
             boxes.push_back({picture.raster.Width() + 2 * Margin, picture.raster.Height() + 2 * Margin});
         }
         const Packing packing = Pack(boxes, _sheet.maxPageSide);
 
         std::vector<Raster> pages;
+        pages.reserve(packing.pages.size());
         for (const Packing::Size size : packing.pages) {
             pages.emplace_back(size.width, size.height);
         }

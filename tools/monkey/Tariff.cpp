@@ -59,17 +59,17 @@ Outcomes Treasures(const ChestController& chest, int picked) {
 
 Outcomes BoosterPack(Popup& shop, std::string_view button) {
     struct Listing {
-        Good good;
         std::string_view title;
+        Good good;
         std::array<int, 3> prices;
     };
     constexpr Listing Listings[] = {
-        {Hammer, "booster_ingame_hammer_title", {100, 200, 300}},
-        {Shark, "booster_ingame_shark_title", {200, 400, 600}},
-        {Snake, "booster_ingame_snake_title", {200, 400, 600}},
-        {Shuffle, "booster_ingame_shuffle_title", {50, 100, 150}},
-        {LineDestroyer, "booster_start_linedestroyer_title", {70, 150, 220}},
-        {Balloon, "booster_start_balloon_title", {50, 100, 150}},
+        {"booster_ingame_hammer_title", Hammer, {100, 200, 300}},
+        {"booster_ingame_shark_title", Shark, {200, 400, 600}},
+        {"booster_ingame_snake_title", Snake, {200, 400, 600}},
+        {"booster_ingame_shuffle_title", Shuffle, {50, 100, 150}},
+        {"booster_start_linedestroyer_title", LineDestroyer, {70, 150, 220}},
+        {"booster_start_balloon_title", Balloon, {50, 100, 150}},
     };
     constexpr std::array Counts = {1, 3, 5};
 

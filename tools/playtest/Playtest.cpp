@@ -69,6 +69,7 @@ std::vector<std::vector<BotRun>> PlayAll(const std::vector<CampaignLevel>& level
         }
     };
     std::vector<std::future<void>> workers;
+    workers.reserve(options.threads);
     for (int thread = 0; thread < options.threads; ++thread) {
         workers.push_back(std::async(std::launch::async, work));
     }

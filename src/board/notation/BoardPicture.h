@@ -1,6 +1,7 @@
 // A whole board drawn as text, as level sources and rule tests do (docs/board-notation.md).
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,7 +46,9 @@ public:
     bool operator==(const BoardPicture&) const = default;
 
 private:
-    size_t IndexOf(IntVector2 cell) const { return static_cast<size_t>(cell.y * _columns + cell.x); }
+    size_t IndexOf(IntVector2 cell) const {
+        return static_cast<size_t>(std::ptrdiff_t{cell.y} * _columns + cell.x);
+    }
 
     int _columns;
     int _rows;

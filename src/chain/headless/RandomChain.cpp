@@ -33,6 +33,7 @@ std::vector<IntVector2> FindRandomChain(const GameContext& game, Random& random,
     Extend(game, random, std::max(longest, ShortestChain), chain,
            game.GetEntities(GameMatcher::AllOf(GameMatcher::Selectable, GameMatcher::Position)));
     std::vector<IntVector2> cells;
+    cells.reserve(chain.size());
     for (GameEntity drop : chain) {
         cells.push_back(drop.position().value);
     }

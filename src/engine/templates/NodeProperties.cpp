@@ -157,7 +157,10 @@ Setter ReadOwnProperty(NodeType type, std::string_view key, const Json& value, c
             }
             [[fallthrough]];
         case NodeType::Text:
-            return key == "style" ? ReadTextStyle(value, theme) : ReadTextProperty(key, value, theme);
+            if (key == "style") {
+                return ReadTextStyle(value, theme);
+            }
+            return ReadTextProperty(key, value, theme);
         case NodeType::Particles: return ReadParticleProperty(key, value, theme);
         case NodeType::Node:
         case NodeType::ScrollView: break;

@@ -1,6 +1,8 @@
 // Surfaces and their pixels. Every surface here is ARGB8888, with alpha not multiplied in.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/Geometry.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -13,7 +15,8 @@ SurfaceHandle WithClearFrame(const SDL_Surface& surface, int frame);
 bool IsOpaque(const SDL_Surface& surface);
 
 inline Uint32* RowOf(const SDL_Surface& surface, int y) {
-    return static_cast<Uint32*>(surface.pixels) + y * (surface.pitch / static_cast<int>(sizeof(Uint32)));
+    return static_cast<Uint32*>(surface.pixels) +
+           std::ptrdiff_t{y} * (surface.pitch / static_cast<int>(sizeof(Uint32)));
 }
 
 inline Uint8 AlphaOf(Uint32 pixel) {

@@ -160,6 +160,7 @@ void GameBoardView::ShowHand(const std::vector<IntVector2>& waypoints) {
     constexpr float SecondsPerWaypoint = 0.25f;
     constexpr int Passes = 30;
     std::vector<Vec2> path;
+    path.reserve(waypoints.size());
     for (const IntVector2 waypoint : waypoints) {
         path.push_back(CellCenter(waypoint));
     }
