@@ -82,10 +82,11 @@ public:
     void return_void() {}
     void unhandled_exception() { throw; }
 
+    // The analyzer does not follow a coroutine's frame, and takes `_suspension` for unset here. Attach() sets
+    // it before the task first runs.
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage)
     auto await_transform(Wait wait) {
         const bool over = wait.kind == Wait::Kind::Condition && wait.condition();
-        // The analyzer does not follow coroutine frames: Attach() sets the pointer before the task first
-        // runs. NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         *_suspension = {Handle::from_promise(*this), std::move(wait)};
         return Transfer{.ready = over};
     }
@@ -96,6 +97,7 @@ public:
         inner._handle.promise()._caller = Handle::from_promise(*this);
         return Transfer{inner._handle};
     }
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
 
 private:
     friend class Task;

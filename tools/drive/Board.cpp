@@ -105,6 +105,7 @@ void DragChain(HeadlessGame& game, const std::vector<IntVector2>& cells) {
 void Drag(HeadlessGame& game, const std::vector<IntVector2>& cells) {
     // All are looked up first, so that a bad cell does not leave the finger down.
     std::vector<Vec2> pixels;
+    pixels.reserve(cells.size());
     for (const IntVector2 cell : cells) {
         pixels.push_back(PixelOfCell(game, cell));
     }

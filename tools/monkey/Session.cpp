@@ -194,8 +194,11 @@ void Session::NoteWhatShows() {
 void Session::CheckBoardIsAlive(double seconds) {
     constexpr double LongestMove = 30;
     const GameplayScreen* const level = FindLevel(*_game);
-    const bool isBusy = level && level == _topmost.Get() && !level->TakesTouch();
-    _boardBusySeconds = isBusy ? _boardBusySeconds + seconds : 0;
+    if (!level || level != _topmost.Get() || level->TakesTouch()) {
+        _boardBusySeconds = 0;
+        return;
+    }
+    _boardBusySeconds += seconds;
     if (_boardBusySeconds > LongestMove) {
         throw Finding("level {} has taken no touch and shown no dialog for {} s",
                       level->GetLevelConfig().level, LongestMove);

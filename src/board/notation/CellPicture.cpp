@@ -76,7 +76,9 @@ private:
         if (Take(".")) {
             return;
         }
-        if (Take(LyingTape) || (_cell.standingTape = Take(StandingTape))) {
+        const bool lyingTape = Take(LyingTape);
+        _cell.standingTape = !lyingTape && Take(StandingTape);
+        if (lyingTape || _cell.standingTape) {
             _cell.content = Tape;
         } else if (std::optional color = Take("?") ? GridItemColor::Undefined : TakeColor()) {
             _cell.color = *color;

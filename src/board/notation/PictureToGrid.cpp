@@ -1,6 +1,7 @@
 #include "board/notation/PictureToGrid.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 
 namespace glintfall {
@@ -157,7 +158,7 @@ private:
     }
 
     GridItemConfig& Item(IntVector2 cell) {
-        return _items[static_cast<size_t>(cell.y * _picture.Columns() + cell.x)];
+        return _items[static_cast<size_t>(std::ptrdiff_t{cell.y} * _picture.Columns() + cell.x)];
     }
 
     [[noreturn]] void Refuse(IntVector2 cell, std::string_view reason) const {

@@ -10,6 +10,7 @@ namespace {
 
 std::vector<MissionItem> GoalsOf(const LevelConfig& level) {
     std::vector<MissionItem> goals;
+    goals.reserve(level.mission.size());
     for (const MissionItemConfig& entry : level.mission) {
         goals.push_back({.type = Missions::GetMissionItemType(entry.type, entry.color),
                          .isActive = level.mistery <= 0 || goals.empty(),

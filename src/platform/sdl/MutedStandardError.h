@@ -10,15 +10,20 @@ namespace glintfall {
 class MutedStandardError {
 public:
     MutedStandardError() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
+        // Without a copy to restore, or somewhere to send it, standard error stays as it is.
+        const int nowhere = _saved < 0 ? -1 : open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
     }
     MutedStandardError(const MutedStandardError&) = delete;
     MutedStandardError& operator=(const MutedStandardError&) = delete;
     ~MutedStandardError() {
-        dup2(_saved, STDERR_FILENO);
-        close(_saved);
+        if (_saved >= 0) {
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+        }
     }
 
 private:

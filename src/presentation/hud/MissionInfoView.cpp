@@ -41,6 +41,7 @@ void MissionInfoView::SubscribeToListenerEvents(ListenersContext& listeners) {
 
 std::vector<BoardHud::ShownMission> MissionInfoView::ShownMissions() const {
     std::vector<BoardHud::ShownMission> shown;
+    shown.reserve(_missionItemViews.size());
     for (const MissionItemView* view : _missionItemViews) {
         shown.push_back({view->Type(), view->IconPosition()});
     }

@@ -16,8 +16,8 @@ int BonusCount::PointsToCome() const {
 
 bool BonusCount::Step() {
     if (StepsLeft() <= 0) {
-        if (_state.hasMaxSeconds() && _state.seconds().value < _state.maxSeconds().value) {
-            _state.ReplaceSeconds(static_cast<float>(_state.maxSeconds().value));
+        if (_state.hasMaxSeconds() && _state.seconds().value < MaxSeconds()) {
+            _state.ReplaceSeconds(MaxSeconds());
         }
         return false;
     }
@@ -31,9 +31,8 @@ bool BonusCount::Step() {
 }
 
 int BonusCount::StepsLeft() const {
-    return _state.hasMaxMoves()
-               ? _state.maxMoves().value - _state.moves().value
-               : static_cast<int>((_state.maxSeconds().value - _state.seconds().value) / SecondsPerStep);
+    return _state.hasMaxMoves() ? _state.maxMoves().value - _state.moves().value
+                                : static_cast<int>((MaxSeconds() - _state.seconds().value) / SecondsPerStep);
 }
 
 int BonusCount::PointsOfStep(int index) const {

@@ -17,6 +17,7 @@ public:
 private:
     int StepsLeft() const;
     int PointsOfStep(int index) const;
+    float MaxSeconds() const { return static_cast<float>(_state.maxSeconds().value); }
 
     GameStateContext& _state;
     int _stepsTaken = 0;

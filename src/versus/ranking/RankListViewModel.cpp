@@ -39,6 +39,7 @@ void RankListViewModel::LoadRanks() {
 
 std::vector<RankItemViewModel> RankListViewModel::RanksItems() {
     std::vector<RankItemViewModel> items;
+    items.reserve(RanksNames.size());
     for (const RankTier& tier : RanksNames) {
         items.push_back({std::string(tier.name), tier.maximum == RankTier::OpenEnded
                                                      ? fmt::format("{}+", tier.minimum)
