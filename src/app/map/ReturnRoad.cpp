@@ -2,6 +2,7 @@
 
 #include "app/map/MapChests.h"
 #include "player/Eras.h"
+#include "player/Milestones.h"
 #include "player/Player.h"
 #include "ui/MenuNavigationController.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr float FirstFlightDelay = 0.1f;
 constexpr float FlightSpacing = 0.2f;
-constexpr int FirstStreakLevel = 52;
 
 }  // namespace
 
@@ -24,7 +24,8 @@ void ReturnRoad::Start(int newBuckets, bool levelAdvanced, int playedLevel) {
 
 void ReturnRoad::CheckLevelStartReward(bool showPopup) {
     const Player& player = _services.player;
-    const int streak = player.CurrentLevel() < FirstStreakLevel ? 0 : player.GetGlobals().LevelsWonInRow();
+    const int streak =
+        player.CurrentLevel() < Milestones::FirstStreakLevel ? 0 : player.GetGlobals().LevelsWonInRow();
     if (streak < 0) {
         return;
     }
@@ -87,7 +88,7 @@ Task ReturnRoad::Announce(int playedLevel, float flightsDelay) {
         _services.navigation.ShowPopup(_services.newBoosterPopupFactory.Create(), true);
         co_return;
     }
-    if (_services.player.CurrentLevel() == FirstStreakLevel) {
+    if (_services.player.CurrentLevel() == Milestones::FirstStreakLevel) {
         _services.player.GetGlobals().SetLevelsWonInRow(1);
     }
     CheckLevelStartReward(true);

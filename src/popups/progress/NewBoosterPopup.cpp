@@ -1,26 +1,25 @@
 #include "popups/progress/NewBoosterPopup.h"
 
+#include "base/Enum.h"
+#include "player/Milestones.h"
 #include "player/Player.h"
 
 namespace glintfall {
 namespace {
 
-struct Unlock {
-    int level;
-    std::string_view infoTerm;
-    std::string_view picture;
+/// In the order of the enumeration.
+constexpr std::string_view InfoTerms[] = {
+    "booster_ingame_hammer_detail",
+    "booster_ingame_shark_detail",
+    "booster_ingame_snake_detail",
+    "booster_ingame_shuffle_detail",
 };
 
-constexpr Unlock Unlocks[] = {
-    {11, "booster_ingame_hammer_detail", "Hammer"},
-    {14, "booster_ingame_shark_detail", "Shark"},
-    {18, "booster_ingame_snake_detail", "Snake"},
-    {20, "booster_ingame_shuffle_detail", "Shuffle"},
-};
-
-const Unlock* UnlockAt(int level) {
-    const Unlock* const found = std::ranges::find(Unlocks, level, &Unlock::level);
-    return found == std::end(Unlocks) ? nullptr : found;
+/// The booster that reaching this level unlocks, or null.
+const Milestones::BoosterUnlock* UnlockAt(int level) {
+    const auto* const found =
+        std::ranges::find(Milestones::BoosterUnlocks, level - 1, &Milestones::BoosterUnlock::afterLevel);
+    return found == std::end(Milestones::BoosterUnlocks) ? nullptr : found;
 }
 
 }  // namespace
@@ -33,9 +32,9 @@ NewBoosterPopup::NewBoosterPopup(Node& node, const Services& services) : Popup(n
         });
     }
     // After a replay there is none, and the template speaks of boosters in general.
-    if (const Unlock* const unlock = UnlockAt(services.player.CurrentLevel())) {
-        _newBoosterInfo.SetTerm(unlock->infoTerm);
-        _newBoosterImage.SetSprite(_newBoosterImage.SpriteFor(unlock->picture));
+    if (const Milestones::BoosterUnlock* const unlock = UnlockAt(services.player.CurrentLevel())) {
+        _newBoosterInfo.SetTerm(InfoTerms[static_cast<size_t>(unlock->type)]);
+        _newBoosterImage.SetSprite(_newBoosterImage.SpriteFor(NameOf(unlock->type)));
     }
 }
 

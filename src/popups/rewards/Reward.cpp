@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Random.h"
+#include "player/Milestones.h"
 #include "player/Player.h"
 
 namespace glintfall {
@@ -31,18 +32,20 @@ int RollPercent(Random& random) {
 /// The booster tables lie on a line from 0 to this.
 constexpr float FullBoosterRange = 1.66f;
 
+/// Only the boosters that the player has unlocked.
 Reward DrawDailyBooster(Random& random, int currentLevel) {
-    constexpr int FirstLevelWithInGameBoosters = 11;
     constexpr TreasureRewardType LevelStartBoosters[] = {LinedestroyerBooster, BalloonBooster};
+    // In the order in which they are unlocked.
     constexpr TreasureRewardType InGameBoosters[] = {HammerBooster, SharkBooster, SnakeBooster,
                                                      ShuffleBooster};
-    constexpr Band<int, int> InGameBoostersByLevel[] = {{14, 1}, {18, 2}, {20, 3}};
+    static_assert(std::size(InGameBoosters) == std::size(Milestones::BoosterUnlocks));
 
-    if (random.Range(0, 2) == 1 || currentLevel < FirstLevelWithInGameBoosters) {
+    const auto known = static_cast<int>(std::ranges::count_if(
+        Milestones::BoosterUnlocks,
+        [currentLevel](const auto& unlock) { return currentLevel > unlock.afterLevel; }));
+    if (random.Range(0, 2) == 1 || known == 0) {
         return {random.Pick(LevelStartBoosters)};
     }
-    const int known =
-        LookUp(InGameBoostersByLevel, currentLevel, static_cast<int>(std::size(InGameBoosters)));
     return {InGameBoosters[random.Range(0, known)]};
 }
 
