@@ -1,12 +1,11 @@
 #include "popups/level/LostPopup.h"
 
-#include <fmt/core.h>
-
 #include "online/AdvertisingController.h"
 #include "player/Milestones.h"
 #include "player/Player.h"
 #include "popups/dialogs/Dialogs.h"
 #include "popups/shops/CoinPurchase.h"
+#include "popups/shops/SalePackTexts.h"
 #include "popups/shops/StorePurchase.h"
 
 namespace glintfall {
@@ -34,11 +33,10 @@ void LostPopup::ShowCause(Cause cause) {
 }
 
 void LostPopup::SetSaleProduct(const SaleProduct& pack) {
-    for (const char* name : {"booster1Text", "booster2Text", "booster3Text"}) {
-        Bind<Text>(name).SetNumber(pack.boosters);
-    }
-    Bind<Text>("coinsText").SetText(fmt::format("{} {}", pack.coins, Term("coins_for_count")));
-    Bind<Text>("priceText").SetText(pack.price);
+    SalePackTexts{Bind<Text>("coinsText"),
+                  Bind<Text>("priceText"),
+                  {&Bind<Text>("booster1Text"), &Bind<Text>("booster2Text"), &Bind<Text>("booster3Text")}}
+        .Show(pack);
     OnClick(_buyCoinsButton, [this, type = pack.productType] { _services.storePurchase.Buy(type, {}); });
 }
 

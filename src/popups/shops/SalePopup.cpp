@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/Scene.h"
+#include "popups/shops/SalePackTexts.h"
 #include "popups/shops/StorePurchase.h"
 
 namespace glintfall {
@@ -29,12 +30,8 @@ Task SalePopup::SaleShopCounter() {
 }
 
 void SalePopup::Refresh() {
-    const SaleProduct& pack = _gameCurrentSaleProduct.saleProduct;
-    for (Text* const boosterText : {&_booster1Text, &_booster2Text, &_booster3Text}) {
-        boosterText->SetNumber(pack.boosters);
-    }
-    _coinsText.SetText(fmt::format("{} {}", pack.coins, Term("coins_for_count")));
-    _priceText.SetText(pack.price);
+    SalePackTexts{_coinsText, _priceText, {&_booster1Text, &_booster2Text, &_booster3Text}}.Show(
+        _gameCurrentSaleProduct.saleProduct);
 
     const TimeSpan left = std::max(_gameCurrentSaleProduct.endTime - GetScene().GetClock().Now(), TimeSpan());
     _saleTimerText.SetText(
