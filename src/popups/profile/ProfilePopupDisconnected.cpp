@@ -12,14 +12,7 @@ ProfilePopupDisconnected::ProfilePopupDisconnected(Node& node, const Services& s
 }
 
 void ProfilePopupDisconnected::Connect() {
-    const auto onEnd = [this](bool connected) {
-        GetNode().SetInteractable(true);
-        if (connected && Navigation().GetCurrentPopup() == this) {
-            Navigation().HidePopupAndOpen(_connectedProfile.Create(), false);
-        }
-    };
-    GetNode().SetInteractable(false);
-    _social.Connect({*this, onEnd});
+    _social.ConnectFrom(*this, [this] { Navigation().HidePopupAndOpen(_connectedProfile.Create(), false); });
 }
 
 }  // namespace glintfall

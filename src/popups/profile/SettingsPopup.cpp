@@ -17,14 +17,7 @@ void SettingsPopup::WireButtons() {
 }
 
 void SettingsPopup::Connect() {
-    const auto onEnd = [this](bool connected) {
-        GetNode().SetInteractable(true);
-        if (connected && Navigation().GetCurrentPopup() == this) {
-            Close();
-        }
-    };
-    GetNode().SetInteractable(false);
-    _social.Connect({*this, onEnd});
+    _social.ConnectFrom(*this, [this] { Close(); });
 }
 
 }  // namespace glintfall

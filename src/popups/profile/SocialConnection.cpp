@@ -13,6 +13,17 @@ void SocialConnection::Connect(Callback<bool> onEnd) {
     _services.dialogs.ShowBusy().OnPopupShown.SubscribeOnce(_waiting, [this] { LogIn(); });
 }
 
+void SocialConnection::ConnectFrom(Popup& popup, std::function<void()> onConnected) {
+    const auto onEnd = [this, &popup, onConnected = std::move(onConnected)](bool connected) {
+        popup.GetNode().SetInteractable(true);
+        if (connected && _services.navigation.GetCurrentPopup() == &popup) {
+            onConnected();
+        }
+    };
+    popup.GetNode().SetInteractable(false);
+    Connect({popup, onEnd});
+}
+
 void SocialConnection::Disconnect() {
     _services.fb.FBLogout();
     _services.notifications.RenewPushRegistration();

@@ -22,6 +22,9 @@ public:
 
     /// `onEnd` is told once, when no overlay or error is in the way any more, whether it is connected.
     void Connect(Callback<bool> onEnd);
+    /// The same from a popup, which takes no press meanwhile. `onConnected` runs only if the popup is still
+    /// the current one.
+    void ConnectFrom(Popup& popup, std::function<void()> onConnected);
     void Disconnect();
 
 private:
