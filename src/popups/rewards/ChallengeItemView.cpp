@@ -12,7 +12,8 @@ void ChallengeItemView::Init(std::string_view itemSprite, std::string_view descr
 
     const int reached = std::min(currentAmount, neededAmount);
     _progressText.SetText(fmt::format("{}/{}", reached, neededAmount));
-    _progressBar.SetFillAmount(neededAmount > 0 ? static_cast<float>(reached) / neededAmount : 1);
+    _progressBar.SetFillAmount(
+        neededAmount > 0 ? static_cast<float>(reached) / static_cast<float>(neededAmount) : 1);
 }
 
 }  // namespace glintfall
