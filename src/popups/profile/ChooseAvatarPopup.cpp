@@ -1,18 +1,9 @@
 #include "popups/profile/ChooseAvatarPopup.h"
 
-#include <fmt/core.h>
-
 #include "player/InternalConfigs.h"
 #include "player/Player.h"
 
 namespace glintfall {
-
-AvatarItem::AvatarItem(Node& node, int index, std::string_view sprite) : Behaviour(node) {
-    node.SetName(fmt::format("avatarItems[{}]", index));
-    Button& button = Bind<Button>(node.Name());
-    button.SetSprite(sprite);
-    button.Clicked.Subscribe(*this, [this, index] { OnAvatarClicked(index); });
-}
 
 ChooseAvatarPopup::ChooseAvatarPopup(Node& node, const Services& services) : Popup(node) {
     OnClick(_closeButton, [this] { Close(); });

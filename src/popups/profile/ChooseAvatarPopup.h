@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "popups/profile/AvatarItem.h"
 #include "ui/Popup.h"
 #include "ui/PopupFactory.h"
 
@@ -10,17 +11,6 @@ namespace glintfall {
 
 class Player;
 struct AvatarConfig;
-
-/// One avatar's button, with the mark that shows it is chosen.
-class AvatarItem final : public Behaviour {
-public:
-    static constexpr std::string_view Template = "Profile/AvatarItem";
-
-    AvatarItem(Node& node, int index, std::string_view sprite);
-
-    Node& CheckBox = Bind("checkBox");
-    Callback<int> OnAvatarClicked;
-};
 
 class ChooseAvatarPopup final : public Popup {
 public:
