@@ -1,9 +1,8 @@
 #include "versus/hub/VersusGate.h"
 
-#include <climits>
-
 #include "online/NetworkController.h"
 #include "player/Player.h"
+#include "player/Saturate.h"
 #include "popups/dialogs/Dialogs.h"
 #include "ui/MenuNavigationController.h"
 
@@ -33,7 +32,7 @@ void VersusGate::Pass(Callback<> play, Callback<> playAfterAd, int timeout) {
 
 void VersusGate::CountGame(Globals& globals) {
     globals.SetLastTimePlayMultiplayer(globals.GetClock().Now());
-    globals.SetCountMultiplayerGame(std::min(globals.CountMultiplayerGame(), INT_MAX - 1) + 1);
+    globals.SetCountMultiplayerGame(SaturatingAdd(globals.CountMultiplayerGame(), 1));
 }
 
 bool VersusGate::Blocks(size_t gamesInHistory) const {
