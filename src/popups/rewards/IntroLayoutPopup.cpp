@@ -65,7 +65,11 @@ void IntroLayoutPopup::RebuildContent() {
 
 void IntroLayoutPopup::Next() {
     const bool linksNextPage = GetNode().Data().values["linksNextPage"].BoolOr(false);
-    linksNextPage&& _index < MaxPopupIndex ? TurnTo(_index + 1) : Leave();
+    if (linksNextPage && _index < MaxPopupIndex) {
+        TurnTo(_index + 1);
+    } else {
+        Leave();
+    }
 }
 
 void IntroLayoutPopup::TurnTo(int index) {
