@@ -7,7 +7,8 @@
 
 namespace glintfall {
 
-FriendsPopup::FriendsPopup(Node& node, const Services& services) : Popup(node), _services(services) {
+FriendsPopup::FriendsPopup(Node& node, const Services& services)
+    : LoadedListPopup(node), _services(services) {
     OnClick(_closeButton, [this] { Close(); });
 }
 
@@ -91,9 +92,7 @@ void FriendsPopup::FriendListLoaded(const NetworkController::Friends& friends) {
 void FriendsPopup::OnFriendLoadError(const std::string& error) {
     EndLoad();
     _list.AddNotice("no_friends");
-    if (!std::exchange(_errorReceived, true)) {
-        WhenInFront(*this, [this, error] { _services.dialogs.ShowErrorAndClose(error); });
-    }
+    ReportLoadError(_services.dialogs, error);
 }
 
 void FriendsPopup::EndLoad() {

@@ -4,6 +4,7 @@
 #include "online/NetworkController.h"
 #include "ui/AutoRefresh.h"
 #include "ui/RowList.h"
+#include "versus/LoadedListPopup.h"
 #include "versus/friends/FriendGames.h"
 #include "versus/friends/FriendInfoPopup.h"
 #include "versus/friends/FriendItem.h"
@@ -12,7 +13,7 @@
 
 namespace glintfall {
 
-class FriendsPopup final : public Popup, public IClosed {
+class FriendsPopup final : public LoadedListPopup, public IClosed {
 public:
     struct Services {
         const Dialogs& dialogs;
@@ -64,7 +65,6 @@ private:
     Scope _load;
     Scope _removal;
     bool _loading = false;
-    bool _errorReceived = false;
 };
 
 using FriendsPopupFactory = PopupFactory<FriendsPopup>;

@@ -1,12 +1,11 @@
 #include "versus/history/HistoryPopup.h"
 
-#include "popups/dialogs/Dialogs.h"
 #include "versus/history/LastGamesComponent.h"
 
 namespace glintfall {
 
 HistoryPopup::HistoryPopup(Node& node, const Services& services, Pushes pushes)
-    : Popup(node),
+    : LoadedListPopup(node),
       _services(services),
       _autoRefresh(pushes == Pushes::Reload ? node.Attach<AutoRefresh>(services.pushReceived, Reloading())
                                             : node.Attach<AutoRefresh>(Reloading())) {
@@ -38,9 +37,7 @@ void HistoryPopup::ShowItems(const MultiplayerHistoryViewModel::Items& items) {
 
 void HistoryPopup::OnLoadError(const std::string& error) {
     _indicator.Stop();
-    if (!std::exchange(_errorReceived, true)) {
-        WhenInFront(*this, [this, error] { _services.dialogs.ShowErrorAndClose(error); });
-    }
+    ReportLoadError(_services.dialogs, error);
 }
 
 }  // namespace glintfall

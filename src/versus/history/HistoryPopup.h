@@ -1,19 +1,19 @@
-// What the two history popups share: the list, its spinner, and closing after a load that failed.
+// What the two history popups share: the list, its spinner and its reloads.
 #pragma once
 
 #include <optional>
 
 #include "ui/AutoRefresh.h"
 #include "ui/PlayerPicture.h"
-#include "ui/Popup.h"
 #include "ui/RowList.h"
+#include "versus/LoadedListPopup.h"
 #include "versus/history/MultiplayerHistoryViewModel.h"
 
 namespace glintfall {
 
 class Dialogs;
 
-class HistoryPopup : public Popup {
+class HistoryPopup : public LoadedListPopup {
 public:
     struct Services {
         MultiplayerHistoryViewModel::Services history;
@@ -41,7 +41,6 @@ private:
     LoadingIndicator& _indicator = _list.CreateIndicator(Reloading());
     AutoRefresh& _autoRefresh;
     std::optional<MultiplayerHistoryViewModel> _historyViewModel;
-    bool _errorReceived = false;
 };
 
 }  // namespace glintfall

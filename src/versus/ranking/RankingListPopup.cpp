@@ -7,7 +7,8 @@
 
 namespace glintfall {
 
-RankingListPopup::RankingListPopup(Node& node, const Services& services) : Popup(node), _services(services) {
+RankingListPopup::RankingListPopup(Node& node, const Services& services)
+    : LoadedListPopup(node), _services(services) {
     OnClick(_closeButton, [this] { Close(); });
     OnClick(_chooseRankButton, [this] { _rankListViewModel.LoadRanks(); });
     OnPopupShown.SubscribeOnce(*this, [this] { OnScreenShown(); });
@@ -66,9 +67,7 @@ void RankingListPopup::ShowTiers() {
 void RankingListPopup::OnError(const std::string& error) {
     _list.Clear();
     _services.dialogs.HideBusy();
-    if (!std::exchange(_errorReceived, true)) {
-        WhenInFront(*this, [this, error] { _services.dialogs.ShowErrorAndClose(error); });
-    }
+    ReportLoadError(_services.dialogs, error);
 }
 
 }  // namespace glintfall

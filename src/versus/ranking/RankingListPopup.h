@@ -3,12 +3,13 @@
 
 #include "engine/Scene.h"
 #include "ui/RowList.h"
+#include "versus/LoadedListPopup.h"
 #include "versus/friends/FriendRankPopup.h"
 #include "versus/ranking/RankListViewModel.h"
 
 namespace glintfall {
 
-class RankingListPopup final : public Popup {
+class RankingListPopup final : public LoadedListPopup {
 public:
     struct Services {
         const Dialogs& dialogs;
@@ -35,7 +36,6 @@ private:
     Text& _currentRankText = Bind<Text>("currentRankText");
     Image& _currentMedal = Bind<Image>("currentMedal");
     RowList& _list = Bind("list").Attach<RowList>();
-    bool _errorReceived = false;
 };
 
 using RankingListPopupFactory = PopupFactory<RankingListPopup>;
