@@ -46,6 +46,7 @@ std::vector<Rating> Rate(const std::vector<CampaignLevel>& levels, const Options
     fmt::print(stderr, "\n");
 
     std::vector<Rating> ratings;
+    ratings.reserve(levels.size());
     for (size_t index = 0; index < levels.size(); ++index) {
         ratings.push_back(options.tune ? Rating::Tuned(levels[index], runs[index],
                                                        DifficultyPlan::PassPercent(levels[index]))
