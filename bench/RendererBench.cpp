@@ -9,7 +9,9 @@ namespace glintfall {
 namespace {
 
 constexpr Vec2 Canvas = Scene::ReferenceSize;
-constexpr int Cells = 7 * 9;
+constexpr int Columns = 7;
+constexpr int Rows = 9;
+constexpr int Cells = Columns * Rows;
 constexpr float Pitch = 84;
 
 /// A landscape, a full tray and its drops.
@@ -26,7 +28,11 @@ struct BoardPicture {
         }
     }
 
-    static Vec2 CellCenter(int cell) { return Vec2{float(cell % 7 - 3), float(cell / 7 - 4)} * Pitch; }
+    static Vec2 CellCenter(int cell) {
+        const int column = cell % Columns - Columns / 2;
+        const int row = cell / Columns - Rows / 2;
+        return Vec2{float(column), float(row)} * Pitch;
+    }
 
     DrawItem& Add(std::string_view name, Vec2 center) {
         const Sprite* sprite = sprites.Find(name);
