@@ -2,7 +2,6 @@
 #include "FrameTimes.h"
 #include "Playing.h"
 #include "app/Factories.h"
-#include "platform/SdlRenderer.h"
 
 namespace glintfall {
 namespace {

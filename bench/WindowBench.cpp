@@ -6,7 +6,6 @@
 #include "BareBoard.h"
 #include "FrameTimes.h"
 #include "Playing.h"
-#include "base/Text.h"
 #include "platform/SystemClock.h"
 #include "support/window/Desktop.h"
 

@@ -1,8 +1,9 @@
 #include "monkey/Monkey.h"
 
-#include "app/AppServices.h"
 #include "base/Enum.h"
 #include "drive/Screen.h"
+#include "engine/Scene.h"
+#include "engine/widgets/Button.h"
 #include "monkey/Odds.h"
 #include "monkey/Tariff.h"
 #include "monkey/WayHome.h"

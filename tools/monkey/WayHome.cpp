@@ -1,10 +1,10 @@
 #include "monkey/WayHome.h"
 
-#include "app/AppServices.h"
 #include "base/Enum.h"
 #include "chain/Chain.h"
 #include "drive/Board.h"
 #include "drive/Screen.h"
+#include "engine/Scene.h"
 #include "monkey/Session.h"
 #include "presentation/level/GameplayScreen.h"
 
