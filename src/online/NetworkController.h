@@ -142,8 +142,6 @@ public:
     Event<const std::string&> LoadUserRankError;
 
 private:
-    using ErrorHandler = std::function<void(const std::string&)>;
-
     /// A request that needs an account.
     struct Operation {
         std::string_view name;

@@ -15,6 +15,8 @@
 namespace glintfall {
 
 using ReplyHandler = std::function<void(const HttpResponse&)>;
+/// Told why a request failed, in the words its operation chooses: an error text, a server's code or a body.
+using ErrorHandler = std::function<void(const std::string&)>;
 
 class RequestQueue : public Owner {
 public:

@@ -61,8 +61,6 @@ ReplyHandler OnRead(auto read, auto onSuccess, ReplyHandler onFailure) {
     return OnBody(readBody, onFailure);
 }
 
-using ErrorHandler = std::function<void(const std::string&)>;
-
 /// Gives the "errors" of a reply that has some to `onRefused`, and any other reply to `otherwise`.
 ReplyHandler UnlessRefused(ErrorHandler onRefused, ReplyHandler otherwise);
 
