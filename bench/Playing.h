@@ -18,15 +18,6 @@ inline void SilenceLog() {
     Log::Redirect([](Log::Level, std::string_view) {});
 }
 
-/// A command of the drive tool, which must succeed.
-inline Json Run(HeadlessGame& game, std::string_view command) {
-    Json answer = Json::Parse(RunCommand(game, command), std::string(command));
-    if (!answer["ok"].AsBool()) {
-        answer.Fail(answer["error"].AsString() + RunCommand(game, "ui"));
-    }
-    return answer;
-}
-
 /// As if every level before that one had been won.
 inline void AdvanceTo(Player& player, int currentLevel) {
     std::vector<LevelData> records;
@@ -51,7 +42,7 @@ inline void ReturnToMap(HeadlessGame& game) {
     constexpr int MostSteps = 50;
     const MenuNavigationController& navigation = game.App().navigation;
     for (int step = 0; step < MostSteps; ++step) {
-        Run(game, "wait 4");
+        RunScript(game, "wait 4");
         if (navigation.Topmost()->ClassName() == "MapScreen") {
             return;
         }
@@ -60,7 +51,7 @@ inline void ReturnToMap(HeadlessGame& game) {
             return control->Name() == "nextLevelButton" || control->Name() == "closeButton";
         });
         if (exit == controls.end()) {
-            Run(game, "back");
+            RunScript(game, "back");
         } else {
             Tap(game, **exit);
         }
@@ -69,17 +60,14 @@ inline void ReturnToMap(HeadlessGame& game) {
 }
 
 inline void EnterLevel(HeadlessGame& game) {
-    for (const char* command :
-         {"tap playButton", "tap startMissionButton", "until GameplayScreen", "settle"}) {
-        Run(game, command);
-    }
+    RunScript(game, "tap playButton; tap startMissionButton; until GameplayScreen; settle");
 }
 
 /// From the map and back to it, won or lost.
 inline void PlayLevel(HeadlessGame& game) {
     game.App().player.RefillLives();
     EnterLevel(game);
-    Run(game, "bot");
+    RunScript(game, "bot");
     ReturnToMap(game);
 }
 

@@ -129,7 +129,7 @@ std::vector<std::string> PrepareTheWayToTheBoard(const TemporaryFolder& data, co
                 break;
             }
             commands.emplace_back("sleep 3 key Escape");
-            Run(rehearsal, "back");
+            RunScript(rehearsal, "back");
         }
     }
     return commands;

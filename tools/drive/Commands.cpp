@@ -175,4 +175,17 @@ std::string RunCommand(HeadlessGame& game, std::string_view line) {
     }
 }
 
+Json RunScript(HeadlessGame& game, std::string_view script) {
+    Json answer;
+    for (const std::string_view line : Split(script, ";\n")) {
+        if (const std::string_view command = Trim(line); !command.empty()) {
+            answer = Json::Parse(RunCommand(game, command), std::string(command));
+            if (!answer["ok"].AsBool()) {
+                answer.Fail(answer["error"].AsString() + "\n" + RunCommand(game, "ui"));
+            }
+        }
+    }
+    return answer;
+}
+
 }  // namespace glintfall

@@ -2,9 +2,10 @@
 // moments of play. scripts/screenshots makes the pictures in docs/ from these.
 #include <map>
 
+#include <fmt/core.h>
+
 #include "app/Factories.h"
 #include "base/CommandLine.h"
-#include "base/Text.h"
 #include "drive/Board.h"
 #include "drive/Commands.h"
 #include "drive/Samples.h"
@@ -67,12 +68,7 @@ public:
     }
 
     Shoot& Run(std::string_view script) {
-        for (const std::string_view line : Split(script, ";")) {
-            const Json answer = Json::Parse(RunCommand(_game, Trim(line)), std::string(line));
-            if (!answer["ok"].AsBool()) {
-                answer.Fail(answer["error"].AsString());
-            }
-        }
+        RunScript(_game, script);
         return *this;
     }
 

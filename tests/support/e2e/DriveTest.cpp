@@ -1,6 +1,5 @@
 #include "support/e2e/DriveTest.h"
 
-#include "base/Text.h"
 #include "drive/Commands.h"
 #include "levels/LevelCompiler.h"
 #include "levels/LevelSource.h"
@@ -43,16 +42,7 @@ void DriveTest::PrepareLevel(int currentLevel) {
 }
 
 Json DriveTest::Run(std::string_view script) {
-    Json answer;
-    for (const std::string_view line : Split(script, ";\n")) {
-        if (const std::string_view command = Trim(line); !command.empty()) {
-            answer = Json::Parse(RunCommand(Game(), command), std::string(command));
-            if (!answer["ok"].AsBool()) {
-                answer.Fail(answer["error"].AsString() + "\n" + RunCommand(Game(), "ui"));
-            }
-        }
-    }
-    return answer;
+    return RunScript(Game(), script);
 }
 
 void DriveTest::Quit() {
