@@ -1,4 +1,5 @@
-// The eight tiers that versus points place a player in.
+// The eight tiers that versus points place a player in. The game has its own tables of them, which the
+// server, using base alone, cannot include; a test of the server holds the two together.
 #pragma once
 
 #include <array>

@@ -1,9 +1,15 @@
+#include <limits>
 #include <map>
 #include <set>
 
 #include <fmt/core.h>
 
 #include "ServerFixture.h"
+#include "base/Resources.h"
+#include "board/LevelConfig.h"
+#include "board/MultiplayerLevelsConfig.h"
+#include "server/ServerTiers.h"
+#include "versus/ranking/RankTiers.h"
 
 namespace glintfall {
 namespace {
@@ -195,6 +201,27 @@ TEST_F(ServerVersus, EachTierBeginsAtItsScoreAndDealsTimeGamesOnTimedLevelsOnly)
         EXPECT_THAT(dealt["time"], testing::IsSubsetOf(timedLevels)) << name;
         EXPECT_GT(dealt["time"].size(), 1u) << name;
         EXPECT_GT(dealt["moves"].size(), 1u) << name;
+    }
+}
+
+// The server keeps its own copy of the game's tiers and of which of its levels are timed.
+TEST(ServerTiers, AgreeWithTheGamesRanksAndTimedLevels) {
+    const Resources resources;
+    ASSERT_EQ(ServerTiers.size(), RanksNames.size());
+    for (size_t index = 0; index < ServerTiers.size(); ++index) {
+        const ServerTier& tier = ServerTiers[index];
+        const RankTier& rank = RanksNames[index];
+        EXPECT_EQ(tier.name, rank.name);
+        EXPECT_EQ(tier.minScore, rank.minimum) << tier.name;
+        EXPECT_EQ(tier.maxScore,
+                  rank.maximum == RankTier::OpenEnded ? std::numeric_limits<int>::max() : rank.maximum)
+            << tier.name;
+        for (int map = 0; map < std::ssize(tier.timedMaps); ++map) {
+            const int level = MultiplayerLevelsConfig::GetLevel(tier.name, map, "time");
+            const bool timed = LevelConfig::Load(resources, level).gameMode != GameMode::MovesLevel;
+            EXPECT_EQ(tier.timedMaps[map] == 'T', timed)
+                << tier.name << ", map " << map << ": level " << level;
+        }
     }
 }
 
