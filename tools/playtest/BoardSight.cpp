@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/GameBoardLogic.h"
+#include "board/systems/DestroyerSystems.h"
 
 namespace glintfall {
 
@@ -69,10 +70,7 @@ BoardSight::BoardSight(const Contexts& contexts)
 }
 
 int BoardSight::LengthWorth(int drops) const {
-    constexpr int ShortestToEarn = 5;
-    constexpr int DropsPerFurtherDestroyer = 3;
-    const int earned = drops < ShortestToEarn ? 0 : 1 + (drops - ShortestToEarn) / DropsPerFurtherDestroyer;
-    return earned * _destroyerWorth + (_playsForPoints ? drops * Worth::WantedDrop : 0);
+    return LineDestroyersEarned(drops) * _destroyerWorth + (_playsForPoints ? drops * Worth::WantedDrop : 0);
 }
 
 int BoardSight::StainWorth() const {

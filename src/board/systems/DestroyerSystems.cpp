@@ -25,11 +25,8 @@ bool CheckIsLineDestroyerToBeCreatedSystem::Filter(GameEntity entity) {
 }
 
 void CheckIsLineDestroyerToBeCreatedSystem::Execute(const std::vector<GameEntity>& chain) {
-    constexpr int DropsForTheFirst = 5;
-    constexpr int DropsForEachFurther = 3;
-    const int surplus = static_cast<int>(chain.size()) - DropsForTheFirst;
     if (!_state.hasLineDestroyersToBeCreated()) {
-        _state.SetLineDestroyersToBeCreated(surplus < 0 ? 0 : 1 + surplus / DropsForEachFurther);
+        _state.SetLineDestroyersToBeCreated(LineDestroyersEarned(static_cast<int>(chain.size())));
     }
 }
 
@@ -61,6 +58,13 @@ void CreateNeighbourDestroyerSystem::OnMoveEnded() {
         }
         _state.RemoveNeighbourDestroyersToBeCreated();
     }
+}
+
+int LineDestroyersEarned(int chainLength) {
+    constexpr int DropsForTheFirst = 5;
+    constexpr int DropsForEachFurther = 3;
+    const int surplus = chainLength - DropsForTheFirst;
+    return surplus < 0 ? 0 : 1 + surplus / DropsForEachFurther;
 }
 
 GameEntity CreateRandomLineDestroyer(GameContext& game, Random& random) {

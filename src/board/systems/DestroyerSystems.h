@@ -50,6 +50,9 @@ private:
     Random& _random;
 };
 
+/// How many line destroyers a chain of that many drops earns.
+int LineDestroyersEarned(int chainLength);
+
 /// These turn a random drop of a board at rest into a destroyer; no entity when there is no drop.
 GameEntity CreateRandomLineDestroyer(GameContext& game, Random& random);
 GameEntity CreateRandomNeighbourDestroyer(GameContext& game, Random& random);
