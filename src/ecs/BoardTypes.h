@@ -50,6 +50,12 @@ constexpr bool IsSelectable(FieldContentType type) {
            type == FieldContentType::NeighbourDestroyer;
 }
 
+/// Whether a chain beside such an obstacle leaves it whole: only a destroyer or a booster breaks it.
+constexpr bool YieldsOnlyToDestroyers(FieldContentType type) {
+    return type == FieldContentType::Pot || type == FieldContentType::MetalBox ||
+           type == FieldContentType::BigPot;
+}
+
 /// The layer a board entity lies in.
 enum class GameBoardEntityType { Field, FieldContent, Overlay, RainbowStain };
 

@@ -24,17 +24,13 @@ constexpr int Destroyer = 18;
 constexpr int NeededDestroyer = 45;
 }  // namespace Worth
 
-bool YieldsOnlyToDestroyers(GameEntity obstacle) {
-    return IsContent(obstacle, FieldContentType::Pot) || IsContent(obstacle, FieldContentType::MetalBox) ||
-           IsContent(obstacle, FieldContentType::BigPot);
-}
-
 bool YieldsTo(const GameContext& game, GameEntity obstacle, GridItemColor color) {
     if (IsContent(obstacle, FieldContentType::Eddings)) {
         return std::ranges::any_of(GetEddingsContent(game, obstacle),
                                    [color](GameEntity filling) { return filling.color().value == color; });
     }
-    return !YieldsOnlyToDestroyers(obstacle) && (!obstacle.hasColor() || obstacle.color().value == color);
+    return !YieldsOnlyToDestroyers(obstacle.fieldContent().type) &&
+           (!obstacle.hasColor() || obstacle.color().value == color);
 }
 
 }  // namespace
@@ -126,7 +122,7 @@ void BoardSight::SeeObstacle(const GameContext& game, GameEntity obstacle) {
     CellSight& sight = At(cell);
     sight.target = whole.position().value;
     sight.countsEachTouch = IsContent(whole, FieldContentType::Nest);
-    sight.sweepWorth += YieldsOnlyToDestroyers(whole) ? 2 * worth : worth;
+    sight.sweepWorth += YieldsOnlyToDestroyers(whole.fieldContent().type) ? 2 * worth : worth;
     for (int color = 0; color < ColorCount; ++color) {
         if (YieldsTo(game, whole, static_cast<GridItemColor>(color))) {
             sight.touchWorth[color] = worth;

@@ -103,8 +103,8 @@ void DamageResolution::Hit(GameEntity item) {
 
 bool DamageResolution::Resists(GameEntity item) const {
     const FieldContentType kind = KindOf(item);
-    const bool needsDestroyer = kind == Pot || kind == MetalBox || kind == BigPot ||
-                                (item.hasColor() && item.color().value != _strike.chainColor);
+    const bool needsDestroyer =
+        YieldsOnlyToDestroyers(kind) || (item.hasColor() && item.color().value != _strike.chainColor);
     return needsDestroyer && !IsHitByDestroyer(item);
 }
 
