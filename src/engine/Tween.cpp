@@ -47,10 +47,6 @@ Tween Tween::Move(Node& node, Vec2 to, float seconds) {
     return Towards(node, to, seconds, &Node::WorldPosition, &Node::SetWorldPosition);
 }
 
-Tween Tween::MoveBy(Node& node, Vec2 worldOffset, float seconds) {
-    return By(node, worldOffset, seconds, &Node::WorldPosition, &Node::SetWorldPosition);
-}
-
 Tween Tween::LocalMove(Node& node, Vec2 to, float seconds) {
     return Towards(node, to, seconds, &Node::LocalPosition, &Node::SetLocalPosition);
 }

@@ -33,7 +33,6 @@ public:
 
     /// To a world position.
     static Tween Move(Node& node, Vec2 to, float seconds);
-    static Tween MoveBy(Node& node, Vec2 worldOffset, float seconds);
     static Tween LocalMove(Node& node, Vec2 to, float seconds);
     static Tween LocalMoveX(Node& node, float to, float seconds);
     static Tween LocalMoveY(Node& node, float to, float seconds);

@@ -88,7 +88,6 @@ protected:
     MenuNavigationController& Navigation() const { return *_menuNavigationController; }
     SoundController& Sound() const { return *_soundController; }
 
-    void SetIsMenuScreen(bool isMenuScreen) { _traits.isMenuScreen = isMenuScreen; }
     void PlayClick() const;
     /// Wires a button: the click sound, then the handler. With a `Scope`, until that is cancelled.
     void OnClick(Button& button, std::function<void()> handler) {

@@ -33,7 +33,7 @@ void Image::Draw(Painter& painter) {
 }
 
 void Image::DrawSprite(Painter painter, const Sprite* sprite) const {
-    if (!sprite || !_enabled) {
+    if (!sprite) {
         return;
     }
     const bool sliced = sprite->slice != Insets();

@@ -23,9 +23,6 @@ public:
     /// Multiplies the picture's colours; the children are not affected.
     Color Tint() const { return _tint; }
     void SetTint(Color tint) { _tint = tint; }
-    /// Hides the picture alone.
-    bool IsEnabled() const { return _enabled; }
-    void SetEnabled(bool enabled) { _enabled = enabled; }
     /// How much of the picture shows, from the left: 0 to 1.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.f, 1.f); }
@@ -39,7 +36,6 @@ private:
     const Sprite* _sprite = nullptr;
     Color _tint;
     float _fillAmount = 1;
-    bool _enabled = true;
     bool _stretches = false;
 };
 
