@@ -1,7 +1,7 @@
 // Finds a behaviour further up the tree.
 #pragma once
 
-#include "engine/Behaviour.h"
+#include "engine/Node.h"
 
 namespace glintfall::TransformExtensions {
 

@@ -3,6 +3,7 @@
 #include "engine/templates/JsonValues.h"
 #include "engine/templates/Theme.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Particles.h"
 
 namespace glintfall {
 namespace {

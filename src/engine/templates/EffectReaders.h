@@ -3,7 +3,6 @@
 
 #include "engine/Animator.h"
 #include "engine/templates/NodeProperties.h"
-#include "engine/widgets/Particles.h"
 
 namespace glintfall {
 

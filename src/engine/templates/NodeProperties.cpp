@@ -4,6 +4,7 @@
 #include "engine/templates/JsonValues.h"
 #include "engine/templates/Theme.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Particles.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/TextEntry.h"
 

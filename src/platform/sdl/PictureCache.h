@@ -6,7 +6,6 @@
 #include <list>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/sdl/PageSpace.h"
 #include "platform/sdl/Resample.h"

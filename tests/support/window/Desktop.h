@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "base/Files.h"
 #include "engine/Geometry.h"
