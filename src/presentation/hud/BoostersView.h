@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "ecs/Contexts.h"
+#include "ecs/MetaTypes.h"
 #include "presentation/hud/BoosterButton.h"
 
 namespace glintfall {

@@ -2,6 +2,7 @@
 // board.
 #pragma once
 
+#include "ecs/Contexts.h"
 #include "presentation/hud/BoostersView.h"
 
 namespace glintfall {
