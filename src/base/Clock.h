@@ -9,6 +9,9 @@ namespace glintfall {
 
 class Clock {
 public:
+    /// The frame rate that the game asks for.
+    static constexpr int FramesPerSecond = 60;
+
     virtual ~Clock() = default;
 
     /// Seconds that the current frame covers.

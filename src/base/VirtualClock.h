@@ -1,14 +1,17 @@
 // A clock that moves only when told to: for tests, the drive tool and the playtester.
 #pragma once
 
+#include <cmath>
+
 #include "base/Clock.h"
 
 namespace glintfall {
 
 class VirtualClock final : public Clock {
 public:
-    static constexpr int FramesPerSecond = 60;
     static constexpr double FrameSeconds = 1.0 / FramesPerSecond;
+    /// How many whole frames come nearest to that many seconds.
+    static long FramesIn(double seconds) { return std::lround(seconds * FramesPerSecond); }
 
     /// 2026-03-02 12:00, a Monday.
     static DateTime DefaultStart();

@@ -7,7 +7,7 @@
 namespace glintfall {
 
 void SystemClock::WaitForNextFrame() {
-    constexpr auto FrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+    constexpr auto FrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / FramesPerSecond;
     constexpr double LongestFrameSeconds = 0.1;
 
     // Counting from when the last frame was due keeps oversleeping from adding up; a late frame starts

@@ -20,10 +20,6 @@ Resources ResourcesWith(const std::string& assets) {
     return assets.empty() ? Resources() : Resources({assets, Resources::ShippedFolder()});
 }
 
-long FramesIn(double seconds) {
-    return std::lround(seconds * VirtualClock::FramesPerSecond);
-}
-
 }  // namespace
 
 HeadlessGame::HeadlessGame(const DriveOptions& options)
@@ -77,11 +73,11 @@ void HeadlessGame::RunFrames(long count) {
 }
 
 void HeadlessGame::RunSeconds(double seconds) {
-    RunFrames(FramesIn(seconds));
+    RunFrames(VirtualClock::FramesIn(seconds));
 }
 
 void HeadlessGame::RunUntil(const std::function<bool()>& condition, double seconds, std::string_view what) {
-    for (long left = FramesIn(seconds); !condition(); --left) {
+    for (long left = VirtualClock::FramesIn(seconds); !condition(); --left) {
         if (left <= 0) {
             throw DriveError(fmt::format("waited {} s in vain for {}", seconds, what));
         }

@@ -1,8 +1,6 @@
 // A virtual clock and a scheduler that a test steps frame by frame.
 #pragma once
 
-#include <cmath>
-
 #include "base/Scheduler.h"
 #include "base/VirtualClock.h"
 
@@ -20,7 +18,7 @@ struct FrameLoop {
         }
     }
 
-    void RunSeconds(double seconds) { RunFrames(std::lround(seconds * VirtualClock::FramesPerSecond)); }
+    void RunSeconds(double seconds) { RunFrames(VirtualClock::FramesIn(seconds)); }
 };
 
 }  // namespace glintfall

@@ -33,7 +33,7 @@ struct SceneFixture : testing::Test, Owner {
     Node& Make(std::string_view json);
 
     void RunFrames(long count);
-    void RunSeconds(double seconds) { RunFrames(std::lround(seconds * VirtualClock::FramesPerSecond)); }
+    void RunSeconds(double seconds) { RunFrames(VirtualClock::FramesIn(seconds)); }
     /// Presses at the first canvas position, moves through the others a frame apart, and lifts.
     void Touch(std::vector<Vec2> points);
     DrawList Picture();

@@ -1,7 +1,6 @@
 #include "support/online/OnlineFixture.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/core.h>
 
@@ -52,7 +51,7 @@ OnlineSession::OnlineSession(OnlineDevice& device, ServerAddress server)
 }
 
 void OnlineSession::Run(double seconds) {
-    for (long frames = std::lround(seconds * VirtualClock::FramesPerSecond); frames > 0; --frames) {
+    for (long frames = VirtualClock::FramesIn(seconds); frames > 0; --frames) {
         http.curl.WaitUntilIdle();
         http.curl.Poll();
         home.RunFrames(1);

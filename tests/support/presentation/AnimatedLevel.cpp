@@ -57,7 +57,7 @@ void AnimatedLevel::RunFrame() {
 }
 
 void AnimatedLevel::RunSeconds(double seconds) {
-    for (long frames = std::lround(seconds * VirtualClock::FramesPerSecond); frames > 0; --frames) {
+    for (long frames = VirtualClock::FramesIn(seconds); frames > 0; --frames) {
         RunFrame();
     }
 }
