@@ -39,6 +39,10 @@ public:
     bool Contains(IntVector2 cell) const;
     /// Every cell, in reading order.
     std::vector<IntVector2> Cells() const;
+    /// The cell's place in that order.
+    size_t IndexOf(IntVector2 cell) const {
+        return static_cast<size_t>(std::ptrdiff_t{cell.y} * _columns + cell.x);
+    }
 
     CellPicture& operator[](IntVector2 cell) { return _cells.at(IndexOf(cell)); }
     const CellPicture& operator[](IntVector2 cell) const { return _cells.at(IndexOf(cell)); }
@@ -46,10 +50,6 @@ public:
     bool operator==(const BoardPicture&) const = default;
 
 private:
-    size_t IndexOf(IntVector2 cell) const {
-        return static_cast<size_t>(std::ptrdiff_t{cell.y} * _columns + cell.x);
-    }
-
     int _columns;
     int _rows;
     std::vector<CellPicture> _cells;

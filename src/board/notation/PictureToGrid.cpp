@@ -1,7 +1,6 @@
 #include "board/notation/PictureToGrid.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <optional>
 
 namespace glintfall {
@@ -157,9 +156,7 @@ private:
         }
     }
 
-    GridItemConfig& Item(IntVector2 cell) {
-        return _items[static_cast<size_t>(std::ptrdiff_t{cell.y} * _picture.Columns() + cell.x)];
-    }
+    GridItemConfig& Item(IntVector2 cell) { return _items[_picture.IndexOf(cell)]; }
 
     [[noreturn]] void Refuse(IntVector2 cell, std::string_view reason) const {
         throw NotationError(cell, _picture[cell].ToText(), reason);
