@@ -9,9 +9,39 @@ namespace {
 
 constexpr TimeSpan RewardWindow = TimeSpan::FromHours(24);
 
+/// One day's ration of rewarded ads for one button, and where `Globals` keeps it.
+struct AdRation {
+    int adsPerWindow;
+    int (Globals::*count)() const;
+    void (Globals::*setCount)(int);
+    DateTime (Globals::*windowEnd)() const;
+    void (Globals::*setWindowEnd)(DateTime);
+};
+
+constexpr AdRation LivesShopRation{.adsPerWindow = 10,
+                                   .count = &Globals::RewardButtonCount,
+                                   .setCount = &Globals::SetRewardButtonCount,
+                                   .windowEnd = &Globals::RewardButtonEndTime,
+                                   .setWindowEnd = &Globals::SetRewardButtonEndTime};
+
+constexpr AdRation LostLevelRation{.adsPerWindow = 5,
+                                   .count = &Globals::RewardLevelButtonCount,
+                                   .setCount = &Globals::SetRewardLevelButtonCount,
+                                   .windowEnd = &Globals::RewardLevelButtonEndTime,
+                                   .setWindowEnd = &Globals::SetRewardLevelButtonEndTime};
+
 /// Uses left over never expire; only a spent ration waits for its window to end.
 bool IsNewRationDue(int usesLeft, DateTime windowEnd, DateTime now) {
     return usesLeft < 0 || (usesLeft == 0 && now > windowEnd);
+}
+
+bool IsAdAvailable(Globals& globals, const AdRation& ration) {
+    const DateTime now = globals.GetClock().Now();
+    if (IsNewRationDue((globals.*ration.count)(), (globals.*ration.windowEnd)(), now)) {
+        (globals.*ration.setWindowEnd)(now + RewardWindow);
+        (globals.*ration.setCount)(ration.adsPerWindow);
+    }
+    return (globals.*ration.count)() > 0;
 }
 
 }  // namespace
@@ -67,23 +97,11 @@ void Player::SetTimeToNextLife(const std::string& text) {
 }
 
 bool Player::IsRewardButtonAvailable() {
-    constexpr int AdsPerWindow = 10;
-    const DateTime now = _globals.GetClock().Now();
-    if (IsNewRationDue(_globals.RewardButtonCount(), _globals.RewardButtonEndTime(), now)) {
-        _globals.SetRewardButtonEndTime(now + RewardWindow);
-        _globals.SetRewardButtonCount(AdsPerWindow);
-    }
-    return _globals.RewardButtonCount() > 0;
+    return IsAdAvailable(_globals, LivesShopRation);
 }
 
 bool Player::IsRewardLevelButtonAvailable() {
-    constexpr int AdsPerWindow = 5;
-    const DateTime now = _globals.GetClock().Now();
-    if (IsNewRationDue(_globals.RewardLevelButtonCount(), _globals.RewardLevelButtonEndTime(), now)) {
-        _globals.SetRewardLevelButtonEndTime(now + RewardWindow);
-        _globals.SetRewardLevelButtonCount(AdsPerWindow);
-    }
-    return _globals.RewardLevelButtonCount() > 0;
+    return IsAdAvailable(_globals, LostLevelRation);
 }
 
 }  // namespace glintfall
