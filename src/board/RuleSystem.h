@@ -25,12 +25,12 @@ protected:
 
 private:
     static Context<Entity>& ContextOf(Contexts& contexts) {
+        static_assert(std::is_same_v<Entity, GameEntity> || std::is_same_v<Entity, GameStateEntity>,
+                      "the input systems are plain reactive systems");
         if constexpr (std::is_same_v<Entity, GameEntity>) {
             return contexts.game;
-        } else if constexpr (std::is_same_v<Entity, GameStateEntity>) {
-            return contexts.gameState;
         } else {
-            return contexts.input;
+            return contexts.gameState;
         }
     }
 };
