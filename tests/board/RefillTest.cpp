@@ -170,18 +170,18 @@ TEST(RefillTest, TheGoalsOnShowBringTheirCollectablesFromTheSecondMoveOn) {
                           {"butterfly", FieldContentType::Butterfly},
                           {"pot", FieldContentType::Pot}};
     const PictureRows board{"r  r  r  _  y  y  y", "== == == _  == == ==", "d  d  d  _  d  d  d"};
-    for (const auto& [keyword, content] : cases) {
-        SCOPED_TRACE(keyword);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.keyword);
         const auto spawned = [&](LevelConfig config) {
             PictureLevel level(board, {.level = std::move(config)});
             Play(level, Row(0));
-            EXPECT_EQ(Count(level, content), 0);
+            EXPECT_EQ(Count(level, test.content), 0);
             Play(level, {{4, 0}, {5, 0}, {6, 0}});
-            return Count(level, content);
+            return Count(level, test.content);
         };
-        EXPECT_EQ(spawned(EndlessLevel({{1, keyword}})), 1);
-        EXPECT_GE(spawned(EndlessLevel({{9, keyword}})), 2);
-        EXPECT_EQ(spawned(HiddenGoals({{9, keyword}})), 0);
+        EXPECT_EQ(spawned(EndlessLevel({{1, test.keyword}})), 1);
+        EXPECT_GE(spawned(EndlessLevel({{9, test.keyword}})), 2);
+        EXPECT_EQ(spawned(HiddenGoals({{9, test.keyword}})), 0);
     }
 }
 
