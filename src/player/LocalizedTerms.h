@@ -20,7 +20,6 @@ public:
 
     /// Takes a code ("de") or a locale's name ("de_AT.UTF-8"). A language without a table gives English.
     void SetLanguage(std::string_view language);
-    std::string_view LanguageCode() const { return _language->code; }
     std::string_view LanguageName() const override { return _language->name; }
 
     /// English where the language lacks the term. A right-to-left text comes in the order it is drawn.
