@@ -78,6 +78,10 @@ void Player::SetName(const std::string& name) {
     }
 }
 
+bool Player::IsFriend(int userId) const {
+    return _friendsData && std::ranges::find(*_friendsData, userId, &FriendData::id) != _friendsData->end();
+}
+
 void Player::SetCurrentLevel(int level) {
     if (ChangeAndSave(User().currentLevel, level)) {
         CurrentLevelChanged.Raise(level);

@@ -66,6 +66,8 @@ public:
     /// Nothing until the friends have been fetched once; never saved.
     const std::optional<std::vector<FriendData>>& FriendsData() const { return _friendsData; }
     void SetFriendsData(std::vector<FriendData> friends) { _friendsData = std::move(friends); }
+    /// False too while the friends have not been fetched.
+    bool IsFriend(int userId) const;
     int GameLaunchesCount() const { return _globals.GameLaunchesCount(); }
     void SetGameLaunchesCount(int count) { _globals.SetGameLaunchesCount(count); }
 

@@ -22,9 +22,7 @@ void AwaitAnswer(Scope& scope, auto& success, auto& failure, Callback<bool> answ
 }
 
 bool IsWaitingChallenge(const RandomOpponentGameData& game, const Player& player) {
-    const auto& friends = player.FriendsData();
-    return game.IsWaitingFor(player.GetUserInfo().user.id) && friends &&
-           std::ranges::find(*friends, game.creatorId, &FriendData::id) != friends->end();
+    return game.IsWaitingFor(player.GetUserInfo().user.id) && player.IsFriend(game.creatorId);
 }
 
 }  // namespace

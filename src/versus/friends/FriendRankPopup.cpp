@@ -18,13 +18,8 @@ void FriendRankPopup::Init(const UserDataResponse& user) {
                 .rank = user.level,
                 .score = user.score,
                 .avatar = std::min(user.avatar, lastAvatar),
-                .facebookId = IsFriend(user.id) ? user.facebookId : ""});
+                .facebookId = _services.invitation.player.IsFriend(user.id) ? user.facebookId : ""});
     OnClick(_addFriendbButton, [this, id = user.id, name = user.username] { _invitation.Ask(id, name); });
-}
-
-bool FriendRankPopup::IsFriend(int userId) const {
-    const auto& friends = _services.invitation.player.FriendsData();
-    return friends && std::ranges::find(*friends, userId, &FriendData::id) != friends->end();
 }
 
 void FriendRankPopup::OnRequestSent() {

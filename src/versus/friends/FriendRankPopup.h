@@ -21,7 +21,6 @@ public:
     void Init(const UserDataResponse& user);
 
 private:
-    bool IsFriend(int userId) const;
     void OnRequestSent();
 
     const Services _services;
