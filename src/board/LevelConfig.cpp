@@ -15,6 +15,9 @@ MissionItemConfig ReadMission(const Json& json, MissionType missionType) {
         !IsDropColor(mission.color)) {
         json["color"].Fail("a mission for drops needs one of the five colours");
     }
+    if (mission.amount < 0) {
+        json["amount"].Fail("a mission cannot ask for less than nothing");
+    }
     return mission;
 }
 

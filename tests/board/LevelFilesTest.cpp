@@ -115,6 +115,7 @@ TEST_F(LevelFilesTest, ABadLevelFileIsAnErrorThatNamesThePlace) {
         {R"({"missionType": 2})", "level1.json: mission: a points level needs"},
         {R"({"mission": [{"type": "box"}, {"type": "boxes", "color": -1}]})",
          "level1.json: mission[1].color"},
+        {R"({"mission": [{"type": "bubble", "amount": -2147483648}]})", "level1.json: mission[0].amount"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { Parse(text); }, ThrowsMessage<JsonError>(HasSubstr(message))) << text;
