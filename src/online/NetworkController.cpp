@@ -20,7 +20,14 @@ UserInfo ReadNewAccount(const std::string& body) {
 
 NetworkController::NetworkController(HttpClient& http, Scheduler& scheduler, Player& player,
                                      ServerAddress server)
-    : _http(http), _player(player), _session(std::move(server), player), _requests(http, scheduler) {}
+    : _http(http),
+      _player(player),
+      _session(std::move(server), player),
+      _requests(http, scheduler, [this](const std::string& authorization, const HttpResponse& response) {
+          if (_session.HasLostToken(authorization, response.status)) {
+              ForgetAccount();
+          }
+      }) {}
 
 UserData& NetworkController::User() const {
     return _player.GetUserInfo().user;

@@ -184,6 +184,8 @@ private:
     void CreateUser(WaitingForAccount waiting);
     void OnUserCreated(const UserInfo& account);
     void FailWaitingOperations(const std::string& error);
+    /// What the server that has forgotten it knew of the account goes with it.
+    void ForgetAccount();
 
     RequestQueue::Builder PreparePush(const UserData& user, const Amendment& amend = {});
     void Push(std::string_view name, RequestQueue::Builder build, ResponseCallback onResponse,

@@ -210,6 +210,14 @@ void NetworkController::Reconcile(const ProfileFetch& fetch, UserData server) {
     Push(fetch.name, std::move(build), {*this, fetchAgain}, Raising(OnGetUser));
 }
 
+void NetworkController::ForgetAccount() {
+    Log::Warning(
+        "The server no longer knows this device's account: the next request that needs one makes one");
+    CopyServerOwnedFields(UserData{}, User());
+    ++_recordGeneration;
+    _player.SaveUser();
+}
+
 void NetworkController::TakeServerCopy(UserData server) {
     if (server.extraData[0].IsEmpty()) {
         server.extraData = User().extraData;

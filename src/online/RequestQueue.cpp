@@ -1,11 +1,13 @@
 #include "online/RequestQueue.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 
 namespace glintfall {
 
 void RequestQueue::Send(std::string_view name, HttpRequest request, ReplyHandler onReply) {
-    _http.Send(std::move(request), Supersede(name, std::move(onReply)));
+    Transfer(std::move(request), Supersede(name, std::move(onReply)));
 }
 
 void RequestQueue::SendInOrder(std::string_view name, Builder build, ReplyHandler onReply) {
@@ -45,14 +47,26 @@ void RequestQueue::SendNextInOrder() {
             continue;
         }
         _writing = true;
-        _http.Send(*std::move(request), {*this, [this, onReply = next.onReply](const HttpResponse& response) {
-                                             // First, because it may change the account that the next one is
-                                             // for.
-                                             onReply(response);
-                                             _writing = false;
-                                             SendNextInOrder();
-                                         }});
+        Transfer(*std::move(request), [this, onReply = next.onReply](const HttpResponse& response) {
+            // First, because it may change the account that the next one is for.
+            onReply(response);
+            _writing = false;
+            SendNextInOrder();
+        });
     }
+}
+
+void RequestQueue::Transfer(HttpRequest request, std::function<void(const HttpResponse&)> onReply) {
+    const auto header = std::ranges::find(request.headers, "authorization", &HttpRequest::Header::first);
+    std::string authorization = header == request.headers.end() ? "" : header->second;
+    const auto onCompleted = [this, authorization = std::move(authorization),
+                              onReply = std::move(onReply)](const HttpResponse& response) {
+        if (_onReply) {
+            _onReply(authorization, response);
+        }
+        onReply(response);
+    };
+    _http.Send(std::move(request), {*this, onCompleted});
 }
 
 }  // namespace glintfall

@@ -22,8 +22,12 @@ class RequestQueue : public Owner {
 public:
     /// Runs when the request's turn has come. Giving nothing makes the request fail.
     using Builder = std::function<std::optional<HttpRequest>()>;
+    /// Hears of every reply before its operation does, also one that a newer call has superseded, with the
+    /// authorization that the request carried.
+    using Listener = std::function<void(const std::string& authorization, const HttpResponse&)>;
 
-    RequestQueue(HttpClient& http, Scheduler& scheduler) : _http(http), _scheduler(scheduler) {}
+    RequestQueue(HttpClient& http, Scheduler& scheduler, Listener onReply = {})
+        : _http(http), _scheduler(scheduler), _onReply(std::move(onReply)) {}
 
     void Send(std::string_view name, HttpRequest request, ReplyHandler onReply);
     /// For requests that write the profile, which must reach the server in the order they were made: each
@@ -40,9 +44,11 @@ private:
 
     Callback<const HttpResponse&> Supersede(std::string_view name, ReplyHandler onReply);
     void SendNextInOrder();
+    void Transfer(HttpRequest request, std::function<void(const HttpResponse&)> onReply);
 
     HttpClient& _http;
     Scheduler& _scheduler;
+    Listener _onReply;
     std::map<std::string, Scope, std::less<>> _requests;
     std::deque<Waiting> _waiting;
     bool _writing = false;

@@ -9,14 +9,22 @@ namespace {
 
 /// The server that issued the token now in use.
 constexpr std::string_view TokenServerKey = "tokenServer";
+/// Present while the server has not yet accepted the token now in use.
+constexpr std::string_view UnconfirmedKey = "tokenUnconfirmed";
+
+std::string Authorization(std::string_view token) {
+    return fmt::format("Bearer {}", token);
+}
 
 struct AccountKeys {
     explicit AccountKeys(std::string_view server)
         : token(fmt::format("serverToken {}", server)),
+          unconfirmed(fmt::format("serverTokenUnconfirmed {}", server)),
           userId(fmt::format("serverUserId {}", server)),
           username(fmt::format("serverUsername {}", server)) {}
 
     std::string token;
+    std::string unconfirmed;
     std::string userId;
     /// The name held on one server may be another player's on the next, which would refuse every push.
     std::string username;
@@ -43,6 +51,29 @@ const std::string& ServerSession::Token() const {
 void ServerSession::SetToken(const std::string& token) {
     _player.GetUserInfo().token.Token = token;
     _player.GetGlobals().SetGlintfallToken(token);
+    SetConfirmed(token.empty());
+}
+
+bool ServerSession::HasLostToken(std::string_view authorization, int status) {
+    constexpr int FirstSuccess = 200;
+    constexpr int FirstNonSuccess = 300;
+    constexpr int Unauthorized = 401;
+
+    // A reply for another account, or for none, tells nothing of this one.
+    if (Token().empty() || authorization != Authorization(Token())) {
+        return false;
+    }
+    if (status >= FirstSuccess && status < FirstNonSuccess) {
+        SetConfirmed(true);
+        return false;
+    }
+    if (status != Unauthorized || !IsConfirmed()) {
+        return false;
+    }
+    SetToken("");
+    // It would otherwise be taken up again at the next start.
+    _player.GetGlobals().Store().DeleteKey(Globals::OldTokenKey);
+    return true;
 }
 
 void ServerSession::AdoptStoredToken() {
@@ -56,6 +87,22 @@ bool ServerSession::AwaitsFirstFetch() const {
     return !Token().empty() && _player.GetUserInfo().user.id == 0;
 }
 
+bool ServerSession::IsConfirmed() const {
+    return !_player.GetGlobals().Store().HasKey(UnconfirmedKey);
+}
+
+void ServerSession::SetConfirmed(bool confirmed) {
+    if (confirmed == IsConfirmed()) {
+        return;
+    }
+    SettingsStore& store = _player.GetGlobals().Store();
+    if (confirmed) {
+        store.DeleteKey(UnconfirmedKey);
+    } else {
+        store.SetInt(UnconfirmedKey, 1);
+    }
+}
+
 HttpRequest ServerSession::CreateRequest(HttpMethod method, std::string_view path, std::string body,
                                          double timeout) const {
     return CreateRequest(method, path, std::move(body), timeout, Token());
@@ -65,7 +112,7 @@ HttpRequest ServerSession::CreateRequest(HttpMethod method, std::string_view pat
                                          double timeout, std::string_view token) const {
     HttpRequest request = CreateAnonymousRequest(path, timeout);
     request.method = method;
-    request.headers = {{"authorization", fmt::format("Bearer {}", token)},
+    request.headers = {{"authorization", Authorization(token)},
                        {"cache-control", "no-cache"},
                        {"content-type", "application/json"}};
     request.body = method == HttpMethod::Post && body.empty() ? "{}" : std::move(body);
@@ -83,6 +130,7 @@ void ServerSession::PutAccountAside(std::string_view server) {
     // An older build's token goes with it, or it would be adopted on the next server.
     store.SetString(keys.token, Token().empty() ? store.GetString(Globals::OldTokenKey) : Token());
     store.DeleteKey(Globals::OldTokenKey);
+    store.SetInt(keys.unconfirmed, IsConfirmed() ? 0 : 1);
     store.SetInt(keys.userId, user.id);
     store.SetString(keys.username, user.username);
 }
@@ -94,6 +142,7 @@ void ServerSession::TakeUpAccount(std::string_view server) {
     const AccountKeys keys(server);
 
     SetToken(store.GetString(keys.token));
+    SetConfirmed(store.GetInt(keys.unconfirmed) == 0);
     // A new record stays one, so that it is not pushed over the progress kept there.
     if (record.user.id != 0) {
         record.user.id = store.GetInt(keys.userId);

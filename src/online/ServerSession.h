@@ -13,6 +13,10 @@ class Player;
 
 /// A token goes only to the server that issued it. When the game is pointed at another server, the account is
 /// put aside in the settings store, and taken up again on return.
+///
+/// A server that refuses a token it has accepted before has forgotten the account (its database was
+/// replaced), and the token is lost. One that it has never accepted is not given up: a server that refuses
+/// every token would otherwise be handed a new account for each request.
 class ServerSession {
 public:
     ServerSession(ServerAddress address, Player& player);
@@ -21,8 +25,12 @@ public:
 
     /// Empty while there is no account.
     const std::string& Token() const;
-    /// Writes the record and the settings key. The caller saves the record.
+    /// Writes the record and the settings key. The caller saves the record. A new token waits for the
+    /// server's first acceptance.
     void SetToken(const std::string& token);
+    /// Learns from the status of a reply to a request that carried `authorization`. True if the server has
+    /// just refused the account's token, which is then gone from the record and the settings key.
+    bool HasLostToken(std::string_view authorization, int status);
     /// Gives the record the settings key's token if it has none.
     void AdoptStoredToken();
     /// Whether the record is a new one that has met an existing account: it replaced a damaged one, or an
@@ -38,6 +46,9 @@ public:
     HttpRequest CreateAnonymousRequest(std::string_view path, double timeout) const;
 
 private:
+    /// Whether the server has accepted the token now in use at least once.
+    bool IsConfirmed() const;
+    void SetConfirmed(bool confirmed);
     void PutAccountAside(std::string_view server);
     void TakeUpAccount(std::string_view server);
 

@@ -3,6 +3,7 @@
 
 #include "support/base/LogCapture.h"
 #include "support/online/OnlineFixture.h"
+#include "support/server/AccountCount.h"
 #include "support/server/LoopbackServer.h"
 
 namespace glintfall {
@@ -320,6 +321,149 @@ TEST_F(AccountTest, TheBuiltInServerIsOneServerWhateverItsPort) {
 
     Restart(ServerAddress::BuiltIn(server.Port() + 1));
     EXPECT_EQ(s->network.Session().Token(), token);
+}
+
+/// A host who starts the server anew on an empty database, at the same address.
+class ForgetfulServerTest : public testing::Test {
+protected:
+    ForgetfulServerTest() { Restart(); }
+
+    void Restart() {
+        s.reset();
+        s.emplace(device, ServerAddress::Remote(server->Url()));
+        s->Listen(s->network.OnGetUser, "got user");
+        s->Listen(s->network.OnGetOpponents, "games");
+        s->Listen(s->network.OnGetOpponentsError, "games failed");
+    }
+
+    void ReplaceDatabase() {
+        const int port = server->Port();
+        server.reset();
+        server.emplace(Database(++_replacements), port);
+    }
+    int Accounts() const { return CountAccounts(Database(_replacements)); }
+
+    /// To its end, and forgets what it has heard.
+    void LogIn() {
+        s->LogIn();
+        s->heard.clear();
+    }
+    /// What the player has made of the game, which a push carries, but for the name that a server gives.
+    std::string Progress() {
+        UpdateUserData progress = UpdateUserData::From(s->User());
+        progress.username.clear();
+        return progress.SaveToString();
+    }
+
+    void AskForFriends() {
+        s->network.GetFriendList(s->Note<const Friends&>("friends"), s->Note<Text>("friends failed"));
+    }
+
+    using Friends = NetworkController::Friends;
+
+    LogCapture log;
+    TemporaryFolder folder;
+    std::optional<LoopbackServer> server{std::in_place, Database(0)};
+    OnlineDevice device;
+    std::optional<OnlineSession> s;
+
+private:
+    std::filesystem::path Database(int replacement) const {
+        return folder.Path() / fmt::format("{}.db", replacement);
+    }
+
+    int _replacements = 0;
+};
+
+TEST_F(ForgetfulServerTest, ARefusedTokenIsLostAndTheNextNeedMakesOneAccountForTheLocalRecord) {
+    LogIn();
+    s->player.SetCurrentLevel(6);
+    s->player.SetCoins(300);
+    s->player.SetBoosterHammerCount(9);
+    s->User().score = 120;
+    s->Settle();
+    const std::string progress = Progress();
+    ReplaceDatabase();
+    s->http.requests.clear();
+
+    // Both carry the token that the server has forgotten.
+    AskForFriends();
+    s->network.GetOpponents();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed", "games failed"));
+    EXPECT_EQ(s->network.Session().Token(), "");
+    EXPECT_EQ(std::tuple(s->User().id, s->User().score), std::tuple(0, 0));
+    EXPECT_EQ(Accounts(), 0);
+
+    s->http.Hold("createUser");
+    AskForFriends();
+    s->http.AnswerHeld({.error = "down"});
+    EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed"));
+
+    // A second request joins the creation under way.
+    AskForFriends();
+    s->network.GetOpponents();
+    s->http.Release();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user", "friends", "games"));
+    EXPECT_THAT(s->http.Lines(), ElementsAre("GET v2/friends/", "GET v1/games", Create, Create, Push,
+                                             "GET v2/friends/", "GET v1/games"));
+
+    Restart();
+    LogIn();
+    AskForFriends();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("friends"));
+    EXPECT_EQ(Accounts(), 1);
+    EXPECT_EQ(Progress(), progress);
+    EXPECT_EQ(std::tuple(s->User().currentLevel, s->User().coins, s->User().score), std::tuple(6, 300, 0));
+    EXPECT_EQ(s->player.BoosterHammerCount(), 9);
+}
+
+TEST_F(ForgetfulServerTest, ALateRefusalOfTheLostTokenLeavesTheNewAccountAlone) {
+    LogIn();
+    ReplaceDatabase();
+    s->http.Hold("v1/games");
+    s->network.GetOpponents();
+    AskForFriends();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed"));
+    AskForFriends();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user", "friends"));
+    const std::string token = s->network.Session().Token();
+
+    s->http.Release();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("games failed"));
+    EXPECT_EQ(s->network.Session().Token(), token);
+    EXPECT_EQ(device.globals.GlintfallToken(), token);
+    EXPECT_EQ(Accounts(), 1);
+}
+
+TEST_F(ForgetfulServerTest, AServerThatRefusesTheNewAccountTooGetsNoMoreOfThem) {
+    LogIn();
+    s->player.SetCoins(300);
+    s->Settle();
+    ReplaceDatabase();
+    AskForFriends();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed"));
+
+    // An account that the server does not know from the start.
+    s->http.Hold("createUser");
+    AskForFriends();
+    s->http.AnswerHeld(
+        {.status = 200, .body = R"({"token":{"Token":"unknown"},"user":{"id":5,"username":"X"}})"});
+    s->http.Release();
+    // The push after the creation tells the waiting request of its failure too.
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user", "friends failed", "friends failed"));
+
+    for (int run = 0; run < 2; ++run) {
+        s->http.requests.clear();
+        s->LogIn();
+        AskForFriends();
+        s->network.GetOpponents();
+        EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed", "games failed"));
+        EXPECT_THAT(s->http.Lines(), ElementsAre(Fetch, "GET v2/friends/", "GET v1/games"));
+        EXPECT_EQ(s->network.Session().Token(), "unknown");
+        Restart();
+    }
+    EXPECT_EQ(Accounts(), 0);
+    EXPECT_EQ(s->player.Coins(), 300);
 }
 
 }  // namespace

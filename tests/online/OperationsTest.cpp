@@ -128,13 +128,20 @@ protected:
     OperationsTest() {
         if (!op.token || *op.token) {
             session.player.GetUserInfo().token.Token = "secret";
+            session.player.GetGlobals().SetGlintfallToken("secret");
             session.User().id = 7;
         }
     }
 
-    /// Runs the operation against that answer, and checks that neither the record nor the friends changed.
-    Heard Meet(std::optional<std::string> answer) {
-        const UserInfo before = session.player.GetUserInfo();
+    /// Runs the operation against that answer, and checks that neither the friends nor the record changed,
+    /// but for the account that the server may have forgotten.
+    Heard Meet(std::optional<std::string> answer, bool losesAccount = false) {
+        UserInfo expected = session.player.GetUserInfo();
+        if (losesAccount) {
+            expected.token = {};
+            expected.user.id = 0;
+        }
+        const std::string expectedStoredToken = expected.token.Token;
         const size_t requestsBefore = session.http.requests.size();
         server.AnswerWith(std::move(answer));
         // The operation's events are subscribed to anew with each call.
@@ -142,7 +149,8 @@ protected:
         op.call(session);
         EXPECT_EQ(session.heard, Heard()) << "answered inside the call";
         const Heard heard = session.Outcomes();
-        EXPECT_TRUE(session.player.GetUserInfo() == before);
+        EXPECT_TRUE(session.player.GetUserInfo() == expected);
+        EXPECT_EQ(session.player.GetGlobals().GlintfallToken(), expectedStoredToken);
         EXPECT_FALSE(session.player.FriendsData());
         EXPECT_EQ(session.http.requests.size(), requestsBefore + 1);
         return heard;
@@ -191,7 +199,6 @@ TEST_P(OperationsTest, SendsExactlyItsRequestAndPassesOnTheRefusal) {
 
 TEST_P(OperationsTest, FailsOnceWhenTheTransferFails) {
     const std::pair<const char*, std::string> answers[] = {
-        {"401", RawServer::Reply(401, R"({"short":{"a":[1]},"errors":7})")},
         {"500 without a body", RawServer::Reply(500, "")},
         {"502 with a page", RawServer::Reply(502, "<html>{Bad gateway}</html>")},
         {"redirect", RawServer::Reply(307, "{}", "Location: " + server.Url() + "/elsewhere\r\n")},
@@ -208,6 +215,13 @@ TEST_P(OperationsTest, FailsOnceWhenTheTransferFails) {
 
     session.http.timeoutSeconds = 0.02;
     EXPECT_EQ(Meet(std::nullopt), Failed());
+
+    // Last, for the account whose token is refused is forgotten.
+    session.http.timeoutSeconds.reset();
+    const bool carriesAccountsToken =
+        op.token && *op.token && op.token == session.player.GetUserInfo().token.Token;
+    EXPECT_EQ(Meet(RawServer::Reply(401, R"({"short":{"a":[1]},"errors":7})"), carriesAccountsToken),
+              Failed());
     EXPECT_FALSE(log.Contains("secret"));
     EXPECT_EQ(log.Errors(), Heard());
 }

@@ -12,10 +12,12 @@ namespace glintfall {
 enum class HttpMethod { Get, Post, Put, Delete };
 
 struct HttpRequest {
+    using Header = std::pair<std::string, std::string>;
+
     HttpMethod method = HttpMethod::Get;
     std::string url;
     /// Names and values, sent in this order.
-    std::vector<std::pair<std::string, std::string>> headers;
+    std::vector<Header> headers;
     std::string body;
     /// Real time, for the whole transfer.
     double timeoutSeconds = 0;
