@@ -34,7 +34,7 @@ refuses() {
     local status=0
     timeout 120 "${@:2}" >"$work/refusal.log" 2>&1 || status=$?
     ((status > 0 && status < 124)) || fail "status $status for '$1'"
-    [[ $(wc -l <"$work/refusal.log") == 1 ]] && grep -qi "$1" "$work/refusal.log" || fail "not one line with '$1'"
+    [[ $(wc -l <"$work/refusal.log") == 1 ]] && grep -qiF -e "$1" "$work/refusal.log" || fail "not one line with '$1'"
 }
 
 cmake --install "$1" --prefix "$work/first" >"$work/install.log"
@@ -53,6 +53,18 @@ done
 start
 refuses "another running copy" "$game"
 quit
+
+# An option that the game cannot use is refused before the data folder is made.
+while read -r option value; do
+    refuses "$option: \"$value\"" "$game" --data-dir unmade "$option" "$value" </dev/null
+    [[ ! -e unmade ]] || fail "the data folder was made for $option $value"
+done <<'END'
+--lang xx
+--lang DE
+--server ftp://example.org
+--server example.org
+--size abc
+END
 
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game"
 touch file
