@@ -43,12 +43,18 @@ mv "$work/first" "$prefix"
 ln -s "$prefix/bin/glintfall" "$game"
 cd "$work"
 
-desktop-file-validate "$prefix"/share/applications/*.desktop
-appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml
+# Either validator passes some faults with status 0: desktop-file-validate its warnings and hints, and
+# appstreamcli all but errors and warnings unless it is strict. Only appstreamcli's pedantic notes may stay.
+desktop-file-validate "$prefix"/share/applications/*.desktop >"$work/validate.log" 2>&1 &&
+    [[ ! -s $work/validate.log ]] || fail "desktop-file-validate"
+appstreamcli validate --no-net --pedantic --strict "$prefix"/share/metainfo/*.xml >"$work/validate.log" 2>&1 ||
+    fail "appstreamcli validate"
 [[ $("$game" --help) == *--data-dir* ]] || fail "--help"
 for program in "$game" "$prefix/bin/glintfall-server"; do
     [[ $("$program" --version) =~ [0-9]+\.[0-9]+\.[0-9]+ ]] || fail "$program --version"
 done
+version=$("$game" --version)
+grep -qF "<release version=\"${version#glintfall }\"" "$prefix"/share/metainfo/*.xml || fail "no release of $version"
 
 start
 refuses "another running copy" "$game"
