@@ -34,7 +34,7 @@ refuses() {
     local status=0
     timeout 120 "${@:2}" >"$work/refusal.log" 2>&1 || status=$?
     ((status > 0 && status < 124)) || fail "status $status for '$1'"
-    [[ $(wc -l <"$work/refusal.log") == 1 ]] && grep -qi "$1" "$work/refusal.log" || fail "not one line with '$1'"
+    [[ $(wc -l <"$work/refusal.log") == 1 ]] && grep -qiF -e "$1" "$work/refusal.log" || fail "not one line with '$1'"
 }
 
 cmake --install "$1" --prefix "$work/first" >"$work/install.log"
@@ -43,16 +43,34 @@ mv "$work/first" "$prefix"
 ln -s "$prefix/bin/glintfall" "$game"
 cd "$work"
 
-desktop-file-validate "$prefix"/share/applications/*.desktop
-appstreamcli validate --no-net "$prefix"/share/metainfo/*.xml
+# Either validator passes some faults with status 0: desktop-file-validate its warnings and hints, and
+# appstreamcli all but errors and warnings unless it is strict. Only appstreamcli's pedantic notes may stay.
+desktop-file-validate "$prefix"/share/applications/*.desktop >"$work/validate.log" 2>&1 &&
+    [[ ! -s $work/validate.log ]] || fail "desktop-file-validate"
+appstreamcli validate --no-net --pedantic --strict "$prefix"/share/metainfo/*.xml >"$work/validate.log" 2>&1 ||
+    fail "appstreamcli validate"
 [[ $("$game" --help) == *--data-dir* ]] || fail "--help"
 for program in "$game" "$prefix/bin/glintfall-server"; do
     [[ $("$program" --version) =~ [0-9]+\.[0-9]+\.[0-9]+ ]] || fail "$program --version"
 done
+version=$("$game" --version)
+grep -qF "<release version=\"${version#glintfall }\"" "$prefix"/share/metainfo/*.xml || fail "no release of $version"
 
 start
 refuses "another running copy" "$game"
 quit
+
+# An option that the game cannot use is refused before the data folder is made.
+while read -r option value; do
+    refuses "$option: \"$value\"" "$game" --data-dir unmade "$option" "$value" </dev/null
+    [[ ! -e unmade ]] || fail "the data folder was made for $option $value"
+done <<'END'
+--lang xx
+--lang DE
+--server ftp://example.org
+--server example.org
+--size abc
+END
 
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game"
 touch file

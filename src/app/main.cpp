@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/GameInstaller.h"
+#include "app/OptionChecks.h"
 #include "base/CommandLine.h"
 #include "engine/Scene.h"
 #include "platform/DataFolder.h"
@@ -90,8 +91,11 @@ int main(int argc, char** argv) {
                 "Where progress is kept, in place of $XDG_DATA_HOME/glintfall")
         .Option("--server", options.server,
                 "A game server, such as http://127.0.0.1:3030, in place of the built-in one")
-        .Option("--lang", options.language, "en, ru, de, fr, it, es, ko or zh")
+        .Check(glintfall::CheckServer)
+        .Option("--lang", options.language, "One of " + glintfall::LanguageCodes())
+        .Check(glintfall::CheckLanguage)
         .Option("--size", options.size, "The window's size, such as 640x1136")
+        .Check(glintfall::CheckScreenSize)
         .Run(argc, argv, [&] {
             glintfall::WindowedGame(options).Run();
             return 0;

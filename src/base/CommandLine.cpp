@@ -48,6 +48,20 @@ CommandLine& CommandLine::Required() {
     return *this;
 }
 
+CommandLine& CommandLine::Check(std::function<void(const std::string&)> check) {
+    _parser->last->check(CLI::Validator(
+        [check = std::move(check)](const std::string& value) {
+            try {
+                check(value);
+                return std::string();
+            } catch (const std::exception& error) {
+                return std::string(error.what());
+            }
+        },
+        ""));
+    return *this;
+}
+
 int CommandLine::Run(int argc, const char* const* argv, const std::function<int()>& program) {
     try {
         _parser->app.parse(argc, argv);

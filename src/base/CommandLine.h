@@ -20,6 +20,9 @@ public:
     CommandLine& Flag(const std::string& name, bool& value, const std::string& help);
     /// The option added last must be given.
     CommandLine& Required();
+    /// A value given for the option added last is refused, as a bad argument, if `check` throws for it; the
+    /// exception says why. The default is not checked.
+    CommandLine& Check(std::function<void(const std::string&)> check);
 
     /// Parses the arguments, runs `program` and returns the exit status. Bad arguments, and an exception from
     /// the program, give one line on standard error and a status other than 0.

@@ -60,16 +60,30 @@ std::string LocalizedTerms::Get(std::string_view term) const {
     return _language->isRightToLeft ? InVisualOrder(found->second) : found->second;
 }
 
-const LocalizedTerms::Language& LocalizedTerms::FindLanguage(std::string_view language) const {
-    static constexpr Language Languages[] = {
+std::vector<std::string_view> LocalizedTerms::Codes(const Resources& resources) {
+    std::vector<std::string_view> codes;
+    for (const Language& language : Languages()) {
+        if (resources.Locate(TablePath(language.code), ".json")) {
+            codes.push_back(language.code);
+        }
+    }
+    return codes;
+}
+
+std::span<const LocalizedTerms::Language> LocalizedTerms::Languages() {
+    static constexpr Language Table[] = {
         {"en", "English"},      {"ru", "Russian"},      {"de", "German"}, {"fr", "French"},
         {"it", "Italian"},      {"es", "Spanish"},      {"ko", "Korean"}, {"zh", "Chinese"},
         {"ar", "Arabic", true}, {"he", "Hebrew", true},
     };
+    return Table;
+}
+
+const LocalizedTerms::Language& LocalizedTerms::FindLanguage(std::string_view language) const {
     const std::string_view code = language.substr(0, language.find_first_of("_-.@"));
-    const Language* found = std::ranges::find(Languages, code, &Language::code);
-    return found != std::end(Languages) && _resources.Locate(TablePath(code), ".json") ? *found
-                                                                                       : Languages[0];
+    const auto found = std::ranges::find(Languages(), code, &Language::code);
+    return found != Languages().end() && _resources.Locate(TablePath(code), ".json") ? *found
+                                                                                     : Languages().front();
 }
 
 void LocalizedTerms::AddTable(std::string_view code) {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Translator.h"
 #include "player/TermNames.h"
@@ -21,6 +23,8 @@ public:
     /// Takes a code ("de") or a locale's name ("de_AT.UTF-8"). A language without a table gives English.
     void SetLanguage(std::string_view language);
     std::string_view LanguageName() const override { return _language->name; }
+    /// The codes of the languages that have a table among `resources`, such as "de".
+    static std::vector<std::string_view> Codes(const Resources& resources);
 
     /// English where the language lacks the term. A right-to-left text comes in the order it is drawn.
     std::string Get(std::string_view term) const override;
@@ -37,6 +41,7 @@ private:
         bool isRightToLeft = false;
     };
 
+    static std::span<const Language> Languages();
     const Language& FindLanguage(std::string_view language) const;
     void AddTable(std::string_view code);
 

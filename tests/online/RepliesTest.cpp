@@ -150,5 +150,28 @@ TEST(ServerAddressTest, TakesAHostOrAnAddress) {
               ServerAddress::Remote("http://example.org").identity);
 }
 
+TEST(ServerAddressTest, AnHttpAddressNamesTheSchemeAndAHost) {
+    const struct {
+        const char* address;
+        bool isHttp;
+    } cases[] = {
+        {"http://127.0.0.1:3030", true},
+        {"HTTPS://Game.example.org/Eu/", true},
+        {"http://[::1]:3030/", true},
+        {"http://[::1]", true},
+        {"game.example.org", false},
+        {"ftp://example.org", false},
+        {"http://", false},
+        {"https:///api/", false},
+        {"http://:3030", false},
+        {"http://example.org:", false},
+        {"http://example.org:30x0", false},
+        {"", false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ServerAddress::IsHttpAddress(each.address), each.isHttp) << each.address;
+    }
+}
+
 }  // namespace
 }  // namespace glintfall

@@ -116,6 +116,7 @@ TEST(LocalizedTermsTest, ALanguageFallsBackToEnglishAndRightToLeftTextIsReordere
     }
     const Resources resources({folder.Path()});
     LocalizedTerms terms(resources);
+    EXPECT_THAT(LocalizedTerms::Codes(resources), ElementsAre("en", "de", "fr", "he"));
 
     const struct {
         const char* language;

@@ -1,6 +1,7 @@
 // glintfall-drive: the game without hands. See docs/drive.md.
 #include <iostream>
 
+#include "app/OptionChecks.h"
 #include "base/CommandLine.h"
 #include "base/Text.h"
 #include "drive/Commands.h"
@@ -37,9 +38,12 @@ int main(int argc, char** argv) {
         .Option("--settings", settingsFile, "A JSON object to write to the settings store before start-up")
         .Option("--assets", options.assets, "A folder searched before the shipped assets")
         .Option("--server", options.server, "A game server, in place of the built-in one")
+        .Check(glintfall::CheckServer)
         .Option("--seed", options.seed, "The seed of the random source")
         .Option("--now", options.now, "Local time at the start")
         .Option("--lang", options.language, "The language")
+        .Check(glintfall::CheckLanguage)
         .Option("--size", options.size, "The screen's size in pixels")
+        .Check(glintfall::CheckScreenSize)
         .Run(argc, argv, [&] { return glintfall::Drive(options, settingsFile); });
 }

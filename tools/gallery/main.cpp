@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/Factories.h"
+#include "app/OptionChecks.h"
 #include "base/CommandLine.h"
 #include "drive/Board.h"
 #include "drive/Commands.h"
@@ -146,6 +147,8 @@ int main(int argc, char** argv) {
         .Option("folder", folder, "Where the pictures go")
         .Required()
         .Option("--lang", options.language, "The language")
+        .Check(glintfall::CheckLanguage)
         .Option("--size", options.size, "The screen's size in pixels")
+        .Check(glintfall::CheckScreenSize)
         .Run(argc, argv, [&] { return glintfall::ShootAll(options, folder); });
 }

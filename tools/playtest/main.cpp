@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "base/CommandLine.h"
 #include "base/Files.h"
@@ -40,10 +41,21 @@ std::vector<Rating> Rate(const std::vector<CampaignLevel>& levels, const Options
     if (options.tune || options.unlimited) {
         std::ranges::transform(levels, played.begin(), &CampaignLevel::WithoutLimit);
     }
+    // A terminal shows one line that counts up; a file or a pipe gets a plain line at each quarter.
+    const bool onTerminal = isatty(fileno(stderr)) != 0;
+    const long total = std::ssize(levels) * options.playtest.runs;
+    long quartersShown = 0;
     const auto runs = PlayAll(played, options.playtest, [&](int ended) {
-        fmt::print(stderr, "\r{} of {} runs", ended, std::ssize(levels) * options.playtest.runs);
+        if (onTerminal) {
+            fmt::print(stderr, "\r{} of {} runs", ended, total);
+        } else if (ended * 4L / total > quartersShown) {
+            quartersShown = ended * 4L / total;
+            fmt::print(stderr, "{} of {} runs\n", ended, total);
+        }
     });
-    fmt::print(stderr, "\n");
+    if (onTerminal) {
+        fmt::print(stderr, "\n");
+    }
 
     std::vector<Rating> ratings;
     ratings.reserve(levels.size());
