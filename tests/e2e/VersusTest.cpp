@@ -2,6 +2,8 @@
 #include "base/Text.h"
 #include "support/base/ChildProcess.h"
 #include "support/e2e/ServerDriveTest.h"
+#include "support/online/RawServer.h"
+#include "support/server/AccountCount.h"
 
 namespace glintfall {
 namespace {
@@ -305,6 +307,117 @@ TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
     EXPECT_EQ(bob.TextOf("row[1]/placeAndName") + " " + bob.TextOf("row[1]/score"), "2. Bob 10");
     EXPECT_EQ(ann.Quit(), 0);
     EXPECT_EQ(bob.Quit(), 0);
+}
+
+/// The server program, as a host runs it for an evening of versus games.
+class HostedServer {
+public:
+    /// Another port each time with 0.
+    HostedServer(const std::filesystem::path& database, int port)
+        : _server(
+              {ChildProcess::Built("glintfall-server"), "--db", database, "--port", std::to_string(port)}),
+          _address(Split(_server.ReadLine()).back()) {}
+
+    const std::string& Address() const { return _address; }
+    int Port() const { return *ParseInt(Split(_address, ":").back()); }
+
+private:
+    ChildProcess _server;
+    std::string _address;
+};
+
+TEST_F(Versus, AServerStartedOnANewDatabaseGivesThePlayerOneNewAccountAndKeepsTheProgress) {
+    const TemporaryFolder folder;
+    std::optional<HostedServer> server(std::in_place, folder.Path() / "first evening.db", 0);
+    options.server = server->Address();
+    PrepareLevel(14);
+    OpenHub();
+    GetPlayer().SetCoins(1234);
+    GetPlayer().SetBoosterHammerCount(8);
+    Run("tap randomOpponentButton;" + PlayIn(3) + "until MatchResultPopup; back; back");
+    ExpectHub();
+    const std::string levels = GetPlayer().GetUserInfo().user.ConvertLevelDataArrayToString();
+    const std::string token = Run("setting glintfallToken")["value"].AsString();
+
+    // What the match left in flight is answered first.
+    Run("wait 2");
+    const int port = server->Port();
+    server.reset();
+    server.emplace(folder.Path() / "second evening.db", port);
+    // The hub counts the games first, which tells that the server has forgotten the account.
+    Run("tap randomOpponentButton; until VersusPopup;" + PlayIn(3) + "until MatchResultPopup");
+    EXPECT_EQ(TextOf("matchResultText"), Term("well_done"));
+    Run("back; back");
+    ExpectHub();
+    Quit();
+    OpenHub();
+
+    EXPECT_EQ(CountAccounts(folder.Path() / "second evening.db"), 1);
+    EXPECT_NE(Run("setting glintfallToken")["value"].AsString(), token);
+    EXPECT_EQ(std::tuple(GetPlayer().CurrentLevel(), GetPlayer().Coins(), GetPlayer().BoosterHammerCount()),
+              std::tuple(14, 1234, 8));
+    EXPECT_EQ(GetPlayer().GetUserInfo().user.ConvertLevelDataArrayToString(), levels);
+    EXPECT_EQ(GamesCounted(), 2);
+}
+
+TEST_F(Versus, AServerThatRefusesEveryAccountGivesOneErrorATryAndLosesNothing) {
+    constexpr std::string_view AnAccount = R"({"token":{"Token":"issued"},"user":{"id":8,"username":"Fox"}})";
+    struct Case {
+        const char* name;
+        std::string refusal;
+        /// The reply to an account creation.
+        std::string creation;
+        /// Each request that needs an account tries again while none could be made.
+        std::optional<int> creations;
+    };
+    const Case cases[] = {
+        {"a refusal that cannot be read", RawServer::Reply(401, "\x01<html>{"),
+         RawServer::Reply(200, AnAccount), 1},
+        {"the creation fails", RawServer::Reply(401, R"({"short":"unauthorized"})"), "", std::nullopt},
+        {"the new account is refused too", RawServer::Reply(401, R"({"short":"unauthorized"})"),
+         RawServer::Reply(200, AnAccount), 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        RawServer server;
+        server.RespondWith([&each](const std::string& request) {
+            return request.starts_with("POST /api/v2/auth/createUser") ? each.creation : each.refusal;
+        });
+        const TemporaryFolder data;
+        options.dataFolder = data.Path();
+        options.server = server.Url();
+        Prepare([&server](Player& player) {
+            player.SetCoins(777);
+            player.SetCurrentLevel(9);
+            player.SetGameLaunchesCount(10);
+            player.GetUserInfo().token.Token = "forgotten";
+            player.GetUserInfo().user.id = 3;
+            player.GetGlobals().SetGlintfallToken("forgotten");
+            player.GetGlobals().Store().SetString("tokenServer",
+                                                  ServerAddress::Remote(server.Url()).identity);
+        });
+
+        OpenHub();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            Run("tap randomOpponentButton; until GeneralMessagePopup; wait 2");
+            EXPECT_THAT(Popups(), ElementsAre("MultiplayerPopup", "GeneralMessagePopup"));
+            EXPECT_EQ(TextOf("message"), Term("oops_try_again"));
+            Run("tap okayButton");
+            ExpectHub();
+        }
+        Quit();
+        OpenHub();
+        EXPECT_EQ(std::tuple(GetPlayer().Coins(), GetPlayer().CurrentLevel()), std::tuple(777, 9));
+        const std::vector<std::string> requests = server.Requests();
+        if (each.creations) {
+            EXPECT_EQ(std::ranges::count_if(requests,
+                                            [](const std::string& request) {
+                                                return request.starts_with("POST /api/v2/auth/createUser");
+                                            }),
+                      *each.creations);
+        }
+        Quit();
+    }
 }
 
 }  // namespace

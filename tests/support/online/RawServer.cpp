@@ -62,8 +62,12 @@ std::string RawServer::Url() const {
 }
 
 void RawServer::AnswerWith(std::optional<std::string> bytes) {
+    RespondWith([bytes = std::move(bytes)](const std::string&) { return bytes; });
+}
+
+void RawServer::RespondWith(Responder respond) {
     const std::scoped_lock lock(_mutex);
-    _answer = std::move(bytes);
+    _respond = std::move(respond);
 }
 
 std::vector<std::string> RawServer::Requests() const {
@@ -76,8 +80,8 @@ void RawServer::Serve() {
     for (int connection = 0; (connection = accept(_listener, nullptr, nullptr)) >= 0;) {
         std::string request = ReadRequest(connection);
         std::unique_lock lock(_mutex);
+        const std::optional<std::string> answer = _respond(request);
         _requests.push_back(std::move(request));
-        const std::optional<std::string> answer = _answer;
         lock.unlock();
         if (answer) {
             send(connection, answer->data(), answer->size(), MSG_NOSIGNAL);

@@ -1,6 +1,7 @@
 // A loopback server that answers every request with the same bytes, however wrong they are.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -12,6 +13,9 @@ namespace glintfall {
 
 class RawServer {
 public:
+    /// The bytes for one request, as it arrived; with nothing, the connection stays open and silent.
+    using Responder = std::function<std::optional<std::string>(const std::string& request)>;
+
     RawServer();
     ~RawServer();
 
@@ -21,6 +25,8 @@ public:
     std::string Url() const;
     /// The connection is closed after the bytes. With nothing, it stays open and silent.
     void AnswerWith(std::optional<std::string> bytes);
+    /// The same, request by request.
+    void RespondWith(Responder respond);
     /// Byte for byte, in the order of arrival.
     std::vector<std::string> Requests() const;
 
@@ -30,7 +36,7 @@ private:
     int _listener = -1;
     int _port = 0;
     mutable std::mutex _mutex;
-    std::optional<std::string> _answer;
+    Responder _respond = [](const std::string&) { return std::nullopt; };
     std::vector<std::string> _requests;
     std::thread _thread;
 };
