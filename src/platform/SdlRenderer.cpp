@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "base/Log.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlWindow.h"
 #include "platform/sdl/SoftwareStamp.h"
@@ -20,7 +21,7 @@ bool HasGraphicsCard() {
            std::filesystem::exists("/dev/nvidiactl", error);
 }
 
-RendererHandle MakeRenderer(SDL_Window* window) {
+RendererHandle CreateRenderer(SDL_Window* window) {
     // Only X11 can show a window's pixels without OpenGL.
     if (HasGraphicsCard() || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
         if (RendererHandle accelerated{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)}) {
@@ -29,6 +30,16 @@ RendererHandle MakeRenderer(SDL_Window* window) {
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return RendererHandle(OrThrow(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "Cannot draw"));
+}
+
+/// SDL tries the renderer named by the variable SDL_RENDER_DRIVER before those that the flags ask for, and
+/// goes on to another when one fails; so the log says which it took.
+RendererHandle MakeRenderer(SDL_Window* window) {
+    RendererHandle renderer = CreateRenderer(window);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    Log::Info("Drawing with SDL's {} renderer", info.name);
+    return renderer;
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
