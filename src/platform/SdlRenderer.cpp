@@ -143,6 +143,7 @@ struct SdlRenderer::State {
 
 SdlRenderer::SdlRenderer(const Resources& resources, const SdlFonts& fonts, SdlWindow& window)
     : _state(std::make_unique<State>(resources, fonts, window.Handle(), nullptr)) {
+    window.Show();
     window.RepaintNeeded.Subscribe(*this, [this] { _state->shownScreen = {}; });
     window.TexturesLost.Subscribe(*this, [this] { _state->maker.ForgetPictures(); });
 }

@@ -56,10 +56,9 @@ SdlWindow::SdlWindow(const Resources& resources, std::optional<Vec2> size) {
     const Vec2 wanted = size ? *size : SizeThatFitsTheDesktop();
     _native->window.reset(
         OrThrow(SDL_CreateWindow("Glintfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(wanted.x),
-                                 Round(wanted.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                 Round(wanted.y),
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                 "Cannot open a window"));
-    const Vec2 smallest = Scene::ReferenceSize / 4;
-    SDL_SetWindowMinimumSize(Handle(), Round(smallest.x), Round(smallest.y));
     SetIcon(Handle(), resources);
 }
 
@@ -67,6 +66,12 @@ SdlWindow::~SdlWindow() = default;
 
 SDL_Window* SdlWindow::Handle() const {
     return _native->window.get();
+}
+
+void SdlWindow::Show() {
+    const Vec2 smallest = Scene::ReferenceSize / 4;
+    SDL_SetWindowMinimumSize(Handle(), Round(smallest.x), Round(smallest.y));
+    SDL_ShowWindow(Handle());
 }
 
 Vec2 SdlWindow::PixelSize() const {
