@@ -67,8 +67,19 @@ void DrawStamp(SDL_Renderer* renderer, const Stamp& stamp, const SDL_Rect& clip)
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
-    SDL_RenderCopyEx(renderer, texture, &stamp.picture.pixels, &stamp.target, stamp.degrees, nullptr,
-                     SDL_FLIP_NONE);
+    SDL_Rect source = stamp.picture.pixels;
+    SDL_Rect target = stamp.target;
+    if (stamp.degrees != 0) {
+        // A turned copy is filtered, and the filter reaches half a pixel past the part copied: past the
+        // picture, into whatever lies beside it on its page. Leaving out the outer ring of its clear frame
+        // keeps the filter inside, and the frame that is left still smooths the edges.
+        const auto inside = [](SDL_Rect rect) {
+            return SDL_Rect{rect.x + 1, rect.y + 1, rect.w - 2, rect.h - 2};
+        };
+        source = inside(source);
+        target = inside(target);
+    }
+    SDL_RenderCopyEx(renderer, texture, &source, &target, stamp.degrees, nullptr, SDL_FLIP_NONE);
 }
 
 /// `pixels` are those that the renderer draws on, if they can be reached.
