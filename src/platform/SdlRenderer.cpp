@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "base/Log.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlWindow.h"
 #include "platform/sdl/SoftwareStamp.h"
@@ -20,7 +21,7 @@ bool HasGraphicsCard() {
            std::filesystem::exists("/dev/nvidiactl", error);
 }
 
-RendererHandle MakeRenderer(SDL_Window* window) {
+RendererHandle CreateRenderer(SDL_Window* window) {
     // Only X11 can show a window's pixels without OpenGL.
     if (HasGraphicsCard() || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") {
         if (RendererHandle accelerated{SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)}) {
@@ -29,6 +30,16 @@ RendererHandle MakeRenderer(SDL_Window* window) {
     }
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return RendererHandle(OrThrow(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "Cannot draw"));
+}
+
+/// SDL tries the renderer named by the variable SDL_RENDER_DRIVER before those that the flags ask for, and
+/// goes on to another when one fails; so the log says which it took.
+RendererHandle MakeRenderer(SDL_Window* window) {
+    RendererHandle renderer = CreateRenderer(window);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    Log::Info("Drawing with SDL's {} renderer", info.name);
+    return renderer;
 }
 
 bool IsSoftware(SDL_Renderer* renderer) {
@@ -56,8 +67,19 @@ void DrawStamp(SDL_Renderer* renderer, const Stamp& stamp, const SDL_Rect& clip)
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
-    SDL_RenderCopyEx(renderer, texture, &stamp.picture.pixels, &stamp.target, stamp.degrees, nullptr,
-                     SDL_FLIP_NONE);
+    SDL_Rect source = stamp.picture.pixels;
+    SDL_Rect target = stamp.target;
+    if (stamp.degrees != 0) {
+        // A turned copy is filtered, and the filter reaches half a pixel past the part copied: past the
+        // picture, into whatever lies beside it on its page. Leaving out the outer ring of its clear frame
+        // keeps the filter inside, and the frame that is left still smooths the edges.
+        const auto inside = [](SDL_Rect rect) {
+            return SDL_Rect{rect.x + 1, rect.y + 1, rect.w - 2, rect.h - 2};
+        };
+        source = inside(source);
+        target = inside(target);
+    }
+    SDL_RenderCopyEx(renderer, texture, &source, &target, stamp.degrees, nullptr, SDL_FLIP_NONE);
 }
 
 /// `pixels` are those that the renderer draws on, if they can be reached.
@@ -132,6 +154,7 @@ struct SdlRenderer::State {
 
 SdlRenderer::SdlRenderer(const Resources& resources, const SdlFonts& fonts, SdlWindow& window)
     : _state(std::make_unique<State>(resources, fonts, window.Handle(), nullptr)) {
+    window.Show();
     window.RepaintNeeded.Subscribe(*this, [this] { _state->shownScreen = {}; });
     window.TexturesLost.Subscribe(*this, [this] { _state->maker.ForgetPictures(); });
 }

@@ -1,5 +1,8 @@
 #include "platform/SdlWindow.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include "engine/Scene.h"
 #include "platform/sdl/MutedStandardError.h"
 #include "platform/sdl/Pixels.h"
@@ -32,6 +35,26 @@ Vec2 SizeThatFitsTheDesktop() {
     return phone * std::min(float(desktop.h) * ShareOfHeight / phone.y, float(desktop.w) / phone.x);
 }
 
+/// For LeakSanitizer, which looks at exit, after SDL has unloaded the OpenGL driver: what the driver's
+/// globals held would then look leaked, from code that can no longer be named. Kept loaded, the driver leaves
+/// that memory reachable, and a true leak of its own would be reported under its name.
+void KeepGraphicsDriversLoaded() {
+#if __has_feature(address_sanitizer)
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (std::string_view(library->dlpi_name).ends_with("_dri.so")) {
+                static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            }
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) {
+        dlopen(driver.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+#endif
+}
+
 void SetIcon(SDL_Window* window, const Resources& resources) {
     // Too large for an atlas, so it has a file of its own.
     const auto file = resources.Locate("art/title/icon", ".png");
@@ -56,17 +79,24 @@ SdlWindow::SdlWindow(const Resources& resources, std::optional<Vec2> size) {
     const Vec2 wanted = size ? *size : SizeThatFitsTheDesktop();
     _native->window.reset(
         OrThrow(SDL_CreateWindow("Glintfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Round(wanted.x),
-                                 Round(wanted.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                 Round(wanted.y),
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                 "Cannot open a window"));
-    const Vec2 smallest = Scene::ReferenceSize / 4;
-    SDL_SetWindowMinimumSize(Handle(), Round(smallest.x), Round(smallest.y));
     SetIcon(Handle(), resources);
 }
 
-SdlWindow::~SdlWindow() = default;
+SdlWindow::~SdlWindow() {
+    KeepGraphicsDriversLoaded();
+}
 
 SDL_Window* SdlWindow::Handle() const {
     return _native->window.get();
+}
+
+void SdlWindow::Show() {
+    const Vec2 smallest = Scene::ReferenceSize / 4;
+    SDL_SetWindowMinimumSize(Handle(), Round(smallest.x), Round(smallest.y));
+    SDL_ShowWindow(Handle());
 }
 
 Vec2 SdlWindow::PixelSize() const {

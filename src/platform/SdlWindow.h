@@ -43,6 +43,9 @@ public:
     // ---- For the renderer
 
     SDL_Window* Handle() const;
+    /// The window opens hidden, because SDL makes it anew for an OpenGL renderer: it would flash, and forget
+    /// its minimum size. The renderer shows it once it is made.
+    void Show();
     Event<> RepaintNeeded;
     Event<> TexturesLost;
 

@@ -1,14 +1,21 @@
 // The real program in a real window, worked with xdotool. A headless game of the same size rehearses each
-// step, and so tells where to press and what the window should come to look like. This alone runs in real
-// time.
+// step, and so tells where to press and what the window should come to look like. Beside it, the renderer
+// draws the rehearsal's frames into a window of this process. This alone runs in real time.
 #include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <map>
+#include <regex>
 #include <thread>
+
+#include <fmt/format.h>
 
 #include "base/Text.h"
 #include "drive/Board.h"
 #include "drive/Screen.h"
+#include "platform/SdlFonts.h"
 #include "platform/SdlRenderer.h"
+#include "platform/SdlWindow.h"
 #include "support/e2e/DriveTest.h"
 #include "support/window/Desktop.h"
 
@@ -53,36 +60,57 @@ std::vector<Cell> FindChain(const Drops& drops, std::string_view colors) {
     return {};
 }
 
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+/// SDL takes the renderer that SDL_RENDER_DRIVER names, and quietly another if that one cannot start.
+void ExpectTheRendererAskedFor(const std::string& log) {
+    if (const char* wanted = std::getenv("SDL_RENDER_DRIVER")) {
+        std::smatch found;
+        const bool named = std::regex_search(log, found, std::regex("Drawing with SDL's (\\S+) renderer"));
+        EXPECT_EQ(named ? found[1].str() : "", wanted);
+    }
+}
+
+/// Its id, once it is shown.
+std::string GameWindow(const Desktop& desktop) {
+    return std::string(Trim(desktop.Do("search --sync --onlyvisible --name Glintfall")));
+}
+
 class Window : public DriveTest {
 protected:
     static constexpr int Width = 800;
     static constexpr int Height = 740;
 
     void SetUp() override {
-        const std::string id(Trim(desktop.Do("search --sync --onlyvisible --name Glintfall")));
-        const std::string geometry = desktop.Do("getwindowgeometry --shell " + id);
-        const std::vector<std::string_view> words = Split(geometry, "=\n");
-        const auto field = [&](std::string_view name) {
-            return *ParseInt(*(std::ranges::find(words, name) + 1));
-        };
-        EXPECT_LE(field("HEIGHT"), Desktop::Height);
-        EXPECT_LT(field("WIDTH"), field("HEIGHT"));
+        const std::string id = GameWindow(desktop);
+        const Vec2 size = desktop.Place(id).Size();
+        EXPECT_LE(size.y, Desktop::Height);
+        EXPECT_LT(size.x, size.y);
+        // An OpenGL renderer has SDL make the window anew, which forgets what was set on it before.
+        EXPECT_THAT(desktop.Property(id, "WM_NORMAL_HINTS"), testing::HasSubstr("minimum size"));
+        ExpectTheRendererAskedFor(GameLog());
 
         desktop.Do(
             fmt::format("windowmove {0} 0 0 windowsize {0} {1} {2} windowfocus {0}", id, Width, Height));
         options.size = fmt::format("{}x{}", Width, Height);
     }
 
-    static bool Eventually(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 120s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(100ms);
+    void TearDown() override {
+        if (HasFailure()) {
+            std::cerr << "The game's log:\n" << GameLog();
         }
-        return true;
     }
+
+    std::string GameLog() const { return ReadFile(gameLog).value_or(""); }
 
     /// Whether nearly all of that area, in pixels, looks in the window as it does in the rehearsal.
     bool Resembles(const SdlRenderer& rehearsal, Rect area) const {
@@ -177,9 +205,11 @@ protected:
     }
 
     TemporaryFolder data;
+    const std::filesystem::path gameLog = data.Path() / "log.txt";
     Desktop desktop;
     ChildProcess program{{ChildProcess::Built("glintfall"), "--data-dir", data.Path(), "--lang", "en"},
-                         {desktop.DisplayEntry(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"}};
+                         {desktop.DisplayEntry(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
+                         gameLog};
 };
 
 TEST_F(Window, DialogsStackAndCloseAndTheBackKeyOnTheMapQuits) {
@@ -225,6 +255,71 @@ TEST_F(Window, ANewPlayerWinsTheFirstLevelAndKeepsTheProgress) {
     options.dataFolder = data.Path();
     EXPECT_EQ(GetPlayer().CurrentLevel(), 2);
     EXPECT_EQ(GetPlayer().Lives(), 5);
+}
+
+/// The game's renderer on a window of this process, whichever renderer SDL gives it, beside the off-screen
+/// one that draws for every other test.
+class WindowPixels : public DriveTest {
+protected:
+    static constexpr int Width = 400;
+    static constexpr int Height = 710;
+
+    WindowPixels() {
+        options.size = fmt::format("{}x{}", Width, Height);
+        const char* before = std::getenv("DISPLAY");
+        _displayBefore = before ? std::optional<std::string>(before) : std::nullopt;
+        setenv("DISPLAY", desktop.DisplayEntry().substr(std::string_view("DISPLAY=").size()).c_str(), 1);
+    }
+    ~WindowPixels() override {
+        _displayBefore ? setenv("DISPLAY", _displayBefore->c_str(), 1) : unsetenv("DISPLAY");
+    }
+
+    /// Draws the game's frame in the window, and waits until the window shows it as the off-screen renderer
+    /// does. Returns how many pixels still differed.
+    int PixelsUnlikeOffScreen(SdlRenderer& renderer, Rect window) {
+        // The off-screen renderer blends with SDL's software blitter, which rounds down: where translucent
+        // layers are stacked, it comes out a few levels darker than OpenGL.
+        constexpr float Rounding = 10.0f / 255;
+        DrawList frame;
+        Game().GetScene().Draw(frame);
+        renderer.Draw(frame);
+        const SdlRenderer& offScreen = Game().Render();
+        int unlike = 0;
+        Eventually([&] {
+            desktop.Look();
+            unlike = 0;
+            for (int y = 0; y < Height; ++y) {
+                for (int x = 0; x < Width; ++x) {
+                    const Color a = offScreen.PixelAt(x, y);
+                    const Color b = desktop.PixelAt(int(window.min.x) + x, int(window.min.y) + y);
+                    unlike +=
+                        std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > Rounding;
+                }
+            }
+            return unlike == 0;
+        });
+        return unlike;
+    }
+
+    Desktop desktop;
+    Resources resources;
+    SdlFonts fonts;
+
+private:
+    std::optional<std::string> _displayBefore;
+};
+
+TEST_F(WindowPixels, AreThoseThatTheOffScreenRendererDraws) {
+    SdlWindow window(resources, Vec2{Width, Height});
+    SdlRenderer renderer(resources, fonts, window);
+    ExpectTheRendererAskedFor(fmt::format("{}", fmt::join(log.Lines(), "\n")));
+    const Rect place = desktop.Place(GameWindow(desktop));
+    // Rays and confetti turn among other pictures on their page.
+    for (const std::string_view popup : {"LivesShopPopup", "EraScrollPopup"}) {
+        Run(fmt::format("open {}; wait 0.5", popup));
+        EXPECT_EQ(PixelsUnlikeOffScreen(renderer, place), 0) << popup;
+        Run("back; wait 1");
+    }
 }
 
 }  // namespace

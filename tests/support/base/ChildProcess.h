@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,10 @@ namespace glintfall {
 
 class ChildProcess {
 public:
-    /// `environment` holds further "NAME=value" entries. Throws if the program cannot be started.
-    explicit ChildProcess(std::vector<std::string> arguments, std::vector<std::string> environment = {});
+    /// `environment` holds further "NAME=value" entries. Standard error is written to the file `errors`, or
+    /// without one shared with this program. Throws if the program cannot be started.
+    explicit ChildProcess(std::vector<std::string> arguments, std::vector<std::string> environment = {},
+                          const std::filesystem::path& errors = {});
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess() { Stop(); }

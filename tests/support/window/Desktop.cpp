@@ -1,5 +1,7 @@
 #include "support/window/Desktop.h"
 
+#include <fmt/format.h>
+
 #include "base/Text.h"
 
 namespace glintfall {
@@ -15,13 +17,31 @@ std::string Desktop::Do(std::string_view command) const {
     for (const std::string_view word : Split(command)) {
         arguments.emplace_back(word);
     }
+    return Output(arguments);
+}
+
+Rect Desktop::Place(std::string_view window) const {
+    const std::string geometry = Do(fmt::format("getwindowgeometry --shell {}", window));
+    const std::vector<std::string_view> words = Split(geometry, "=\n");
+    const auto field = [&](std::string_view name) {
+        return static_cast<float>(*ParseInt(*(std::ranges::find(words, name) + 1)));
+    };
+    const Vec2 corner{field("X"), field("Y")};
+    return {corner, corner + Vec2{field("WIDTH"), field("HEIGHT")}};
+}
+
+std::string Desktop::Property(std::string_view window, std::string_view name) const {
+    return Output({"xprop", "-id", std::string(window), std::string(name)});
+}
+
+std::string Desktop::Output(std::vector<std::string> arguments) const {
     ChildProcess tool(arguments, {_displayEntry});
     std::string output;
     for (std::string line = tool.ReadLine(); !line.empty(); line = tool.ReadLine()) {
         output += line + "\n";
     }
     if (tool.Wait() != 0) {
-        throw std::runtime_error(fmt::format("xdotool {} failed", command));
+        throw std::runtime_error(fmt::format("{} failed", fmt::join(arguments, " ")));
     }
     return output;
 }

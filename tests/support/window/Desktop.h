@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/Files.h"
 #include "engine/Geometry.h"
@@ -21,12 +22,19 @@ public:
     const std::string& DisplayEntry() const { return _displayEntry; }
     /// Runs xdotool with the words of `command`, and returns what it printed.
     std::string Do(std::string_view command) const;
+    /// Where the window with that id is, in pixels.
+    Rect Place(std::string_view window) const;
+    /// What xprop prints of a property of the window with that id.
+    std::string Property(std::string_view window, std::string_view name) const;
 
     /// Reads the screen anew.
     void Look();
     Color PixelAt(int x, int y) const;
 
 private:
+    /// Throws if the program fails.
+    std::string Output(std::vector<std::string> arguments) const;
+
     int _height;
     TemporaryFolder _folder;
     ChildProcess _server;
