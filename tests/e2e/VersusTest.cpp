@@ -219,6 +219,23 @@ TEST_F(Versus, AnEmptyHistoryLeavesTheBadgeAsTheMapKnewIt) {
     EXPECT_TRUE(BadgeShows("lastGamesBadge"));
 }
 
+/// The server program, as a host runs it for an evening of versus games.
+class HostedServer {
+public:
+    /// Another port each time with 0.
+    HostedServer(const std::filesystem::path& database, int port)
+        : _server(
+              {ChildProcess::Built("glintfall-server"), "--db", database, "--port", std::to_string(port)}),
+          _address(Split(_server.ReadLine()).back()) {}
+
+    const std::string& Address() const { return _address; }
+    int Port() const { return *ParseInt(Split(_address, ":").back()); }
+
+private:
+    ChildProcess _server;
+    std::string _address;
+};
+
 /// A whole game in a process of its own.
 class Phone {
 public:
@@ -251,11 +268,9 @@ private:
 
 TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
     const TemporaryFolder folder;
-    ChildProcess server(
-        {ChildProcess::Built("glintfall-server"), "--db", folder.Path() / "db", "--port", "0"});
-    const std::string address(Split(server.ReadLine()).back());
-    Phone ann("Ann", address, options.assets);
-    Phone bob("Bob", address, options.assets);
+    const HostedServer server(folder.Path() / "db", 0);
+    Phone ann("Ann", server.Address(), options.assets);
+    Phone bob("Bob", server.Address(), options.assets);
 
     ann.Run(
         "tap friendsButton; tap searchFriendsButton; type bo; tap row[0]; tap submitButton; tap okayButton");
@@ -308,23 +323,6 @@ TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
     EXPECT_EQ(ann.Quit(), 0);
     EXPECT_EQ(bob.Quit(), 0);
 }
-
-/// The server program, as a host runs it for an evening of versus games.
-class HostedServer {
-public:
-    /// Another port each time with 0.
-    HostedServer(const std::filesystem::path& database, int port)
-        : _server(
-              {ChildProcess::Built("glintfall-server"), "--db", database, "--port", std::to_string(port)}),
-          _address(Split(_server.ReadLine()).back()) {}
-
-    const std::string& Address() const { return _address; }
-    int Port() const { return *ParseInt(Split(_address, ":").back()); }
-
-private:
-    ChildProcess _server;
-    std::string _address;
-};
 
 TEST_F(Versus, AServerStartedOnANewDatabaseGivesThePlayerOneNewAccountAndKeepsTheProgress) {
     const TemporaryFolder folder;
