@@ -23,11 +23,16 @@ NetworkController::NetworkController(HttpClient& http, Scheduler& scheduler, Pla
     : _http(http),
       _player(player),
       _session(std::move(server), player),
-      _requests(http, scheduler, [this](const std::string& authorization, const HttpResponse& response) {
-          if (_session.HasLostToken(authorization, response.status)) {
-              ForgetAccount();
-          }
-      }) {}
+      _requests(
+          http, scheduler,
+          [this](std::string_view name, const std::string& authorization, const HttpResponse& response) {
+              if (name == ChangeUserName) {
+                  _session.EndAccountChange();
+              }
+              if (_session.ConfirmOrDropToken(authorization, response)) {
+                  ForgetAccount();
+              }
+          }) {}
 
 UserData& NetworkController::User() const {
     return _player.GetUserInfo().user;
@@ -73,7 +78,9 @@ void NetworkController::CreateUser(WaitingForAccount waiting) {
     if (underWay) {
         return;
     }
-    const auto onCreated = [this](const UserInfo& account) { OnUserCreated(account); };
+    const auto onCreated = [this, tokenBefore = _session.Token()](const UserInfo& account) {
+        OnUserCreated(account, tokenBefore);
+    };
     const auto onFailed = [this](const std::string& error) { FailWaitingOperations(error); };
     const auto onRefused = [this](const std::string& errors) {
         FailWaitingOperations(errors);
@@ -84,15 +91,11 @@ void NetworkController::CreateUser(WaitingForAccount waiting) {
                    UnlessRefused(onRefused, OnRead(ReadNewAccount, onCreated, ReportError(onFailed))));
 }
 
-void NetworkController::OnUserCreated(const UserInfo& account) {
+void NetworkController::OnUserCreated(const UserInfo& account, const std::string& tokenBefore) {
     const auto operations = std::exchange(_waitingForAccount, {});
-    // An older build's token can have been adopted meanwhile, and that account holds the player's progress.
-    if (!_session.AwaitsFirstFetch()) {
-        _session.SetToken(account.token.Token);
-        User().id = account.user.id;
-        User().username = account.user.username;
-        ++_recordGeneration;
-        _player.SaveUser();
+    // A change or an older build's token can have set an account meanwhile, which is the one to keep.
+    if (_session.Token() == tokenBefore) {
+        TakeNewAccount(account);
         Push("UpdateUserInfo", PreparePush(User()), {}, [operations](const std::string& error) {
             for (const WaitingForAccount& operation : operations) {
                 operation.onError(error);
@@ -103,6 +106,21 @@ void NetworkController::OnUserCreated(const UserInfo& account) {
         operation.start();
     }
     OnGetUser.Raise();
+}
+
+/// The record keeps the name of an account that the server has forgotten, unless it is another's there.
+void NetworkController::TakeNewAccount(const UserInfo& account) {
+    _session.SetToken(account.token.Token);
+    User().id = account.user.id;
+    const std::string lostName = _session.TakeNameOfLostAccount();
+    if (!lostName.empty() && lostName != account.user.username) {
+        User().username = lostName;
+        _session.ClaimName(account.user.username);
+    } else {
+        User().username = account.user.username;
+    }
+    ++_recordGeneration;
+    _player.SaveUser();
 }
 
 void NetworkController::FailWaitingOperations(const std::string& error) {

@@ -177,19 +177,26 @@ private:
     /// Adjusts a snapshot of the profile before it is sent.
     using Amendment = std::function<void(UpdateUserData&)>;
 
+    /// Its reply ends the account change under way.
+    static constexpr std::string_view ChangeUserName = "ChangeUser";
+
     UserData& User() const;
 
     void QueueRequest(Operation operation);
     void CheckLogin(std::string_view name, std::function<void()> start, ErrorHandler onError);
     void CreateUser(WaitingForAccount waiting);
-    void OnUserCreated(const UserInfo& account);
+    /// `tokenBefore` is the one in use when the creation was sent.
+    void OnUserCreated(const UserInfo& account, const std::string& tokenBefore);
+    void TakeNewAccount(const UserInfo& account);
     void FailWaitingOperations(const std::string& error);
     /// What the server that has forgotten it knew of the account goes with it.
     void ForgetAccount();
 
     RequestQueue::Builder PreparePush(const UserData& user, const Amendment& amend = {});
+    /// Waits for the account if there is none. A push of the record's own name that finds it taken on a new
+    /// account falls back on the server's.
     void Push(std::string_view name, RequestQueue::Builder build, ResponseCallback onResponse,
-              ErrorHandler onError);
+              ErrorHandler onError, bool carriesRecordName = true);
     LocalState CurrentLocalState() const;
     void Fetch(const ProfileFetch& fetch, std::optional<LocalState> forcedSince);
     void Reconcile(const ProfileFetch& fetch, UserData server);

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int SuccessCode = 200;
 constexpr int FailureCode = 0;
+/// The server's code for a name that another account holds.
+constexpr std::string_view NameTaken = "username_taken";
 
 void CopySocialFields(const auto& from, auto& to) {
     to.facebookId = from.facebookId;
@@ -46,7 +48,8 @@ void NetworkController::UpdateUserInfo(UserInfo& userInfo, ResponseCallback upda
                                        const std::string& newUserName, ErrorCallback onError) {
     const auto rename = [newUserName](UpdateUserData& body) { body.username = newUserName; };
     // Under a name of its own: the player waits for the answer, so no ordinary push may supersede it.
-    Push("Rename", PreparePush(userInfo.user, rename), std::move(updateUserResponse), std::move(onError));
+    Push("Rename", PreparePush(userInfo.user, rename), std::move(updateUserResponse), std::move(onError),
+         false);
 }
 
 void NetworkController::CheckFbid(Callback<bool, int, const std::string&> response, ErrorCallback onError) {
@@ -79,6 +82,7 @@ void NetworkController::ChangeUser(int oldUserId, int newUserId, const std::stri
                                    .fbName = fbName,
                                    .invalidateUser = std::to_string(newUserId)};
     const auto build = [this, body = WriteRecord(change).Text()] {
+        _session.BeginAccountChange();
         return _session.CreateRequest(HttpMethod::Post, "v2/changeUser", body, DefaultTimeout);
     };
     const auto read = [this](const std::string& body) {
@@ -95,9 +99,9 @@ void NetworkController::ChangeUser(int oldUserId, int newUserId, const std::stri
     };
     const auto onFailed = [response](const std::string& error) { response(error, FailureCode); };
     const auto start = [this, build, onReply = OnRead(read, onChanged, ReportError(onFailed))] {
-        _requests.SendInOrder("ChangeUser", build, onReply);
+        _requests.SendInOrder(ChangeUserName, build, onReply);
     };
-    CheckLogin("ChangeUser", start, [onFailed](const std::string&) { onFailed(""); });
+    CheckLogin(ChangeUserName, start, [onFailed](const std::string&) { onFailed(""); });
 }
 
 void NetworkController::GetUser(bool ignoreDate) {
@@ -143,14 +147,35 @@ RequestQueue::Builder NetworkController::PreparePush(const UserData& user, const
 }
 
 void NetworkController::Push(std::string_view name, RequestQueue::Builder build, ResponseCallback onResponse,
-                             ErrorHandler onError) {
+                             ErrorHandler onError, bool carriesRecordName) {
     const auto read = [](const std::string& body) {
         ParseObjectReply(body);
         return GetShortMessageFromError(body);
     };
-    const auto onAccepted = [onResponse](const std::string& code) { onResponse(code, SuccessCode); };
-    _requests.SendInOrder(name, std::move(build),
-                          UnlessRefused(onError, OnRead(read, onAccepted, ReportShort(onError))));
+    const auto onAccepted = [this, onResponse, carriesRecordName](const std::string& code) {
+        if (carriesRecordName) {
+            _session.EndNameClaim();
+        }
+        onResponse(code, SuccessCode);
+    };
+    const auto onRefused = [this, onError, carriesRecordName](const std::string& code) {
+        const std::optional<std::string> fallback = _session.NameClaimFallback();
+        if (carriesRecordName && code == NameTaken && fallback) {
+            Log::Info("The name {} is another player's on this server, so the account keeps {}",
+                      User().username, *fallback);
+            _session.EndNameClaim();
+            // Which pushes the progress that the refusal kept from the server.
+            _player.SetName(*fallback);
+            return;
+        }
+        onError(code);
+    };
+    const auto start = [this, name = std::string(name), build = std::move(build),
+                        onReply =
+                            UnlessRefused(onRefused, OnRead(read, onAccepted, ReportShort(onRefused)))] {
+        _requests.SendInOrder(name, build, onReply);
+    };
+    CheckLogin(name, start, onError);
 }
 
 NetworkController::LocalState NetworkController::CurrentLocalState() const {

@@ -7,11 +7,11 @@
 namespace glintfall {
 
 void RequestQueue::Send(std::string_view name, HttpRequest request, ReplyHandler onReply) {
-    Transfer(std::move(request), Supersede(name, std::move(onReply)));
+    Transfer(name, std::move(request), Supersede(name, std::move(onReply)));
 }
 
 void RequestQueue::SendInOrder(std::string_view name, Builder build, ReplyHandler onReply) {
-    _waiting.push_back({std::move(build), Supersede(name, std::move(onReply))});
+    _waiting.push_back({std::string(name), std::move(build), Supersede(name, std::move(onReply))});
     std::erase_if(_waiting, [](const Waiting& waiting) { return !waiting.onReply; });
     SendNextInOrder();
 }
@@ -35,7 +35,7 @@ Callback<const HttpResponse&> RequestQueue::Supersede(std::string_view name, Rep
 
 void RequestQueue::SendNextInOrder() {
     while (!_writing && !_waiting.empty()) {
-        const Waiting next = std::move(_waiting.front());
+        Waiting next = std::move(_waiting.front());
         _waiting.pop_front();
         if (!next.onReply) {
             continue;
@@ -47,22 +47,24 @@ void RequestQueue::SendNextInOrder() {
             continue;
         }
         _writing = true;
-        Transfer(*std::move(request), [this, onReply = next.onReply](const HttpResponse& response) {
-            // First, because it may change the account that the next one is for.
-            onReply(response);
-            _writing = false;
-            SendNextInOrder();
-        });
+        Transfer(next.name, *std::move(request),
+                 [this, onReply = next.onReply](const HttpResponse& response) {
+                     // First, because it may change the account that the next one is for.
+                     onReply(response);
+                     _writing = false;
+                     SendNextInOrder();
+                 });
     }
 }
 
-void RequestQueue::Transfer(HttpRequest request, std::function<void(const HttpResponse&)> onReply) {
+void RequestQueue::Transfer(std::string_view name, HttpRequest request,
+                            std::function<void(const HttpResponse&)> onReply) {
     const auto header = std::ranges::find(request.headers, "authorization", &HttpRequest::Header::first);
     std::string authorization = header == request.headers.end() ? "" : header->second;
-    const auto onCompleted = [this, authorization = std::move(authorization),
+    const auto onCompleted = [this, name = std::string(name), authorization = std::move(authorization),
                               onReply = std::move(onReply)](const HttpResponse& response) {
         if (_onReply) {
-            _onReply(authorization, response);
+            _onReply(name, authorization, response);
         }
         onReply(response);
     };

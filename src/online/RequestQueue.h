@@ -23,8 +23,9 @@ public:
     /// Runs when the request's turn has come. Giving nothing makes the request fail.
     using Builder = std::function<std::optional<HttpRequest>()>;
     /// Hears of every reply before its operation does, also one that a newer call has superseded, with the
-    /// authorization that the request carried.
-    using Listener = std::function<void(const std::string& authorization, const HttpResponse&)>;
+    /// operation's name and the authorization that the request carried.
+    using Listener =
+        std::function<void(std::string_view name, const std::string& authorization, const HttpResponse&)>;
 
     RequestQueue(HttpClient& http, Scheduler& scheduler, Listener onReply = {})
         : _http(http), _scheduler(scheduler), _onReply(std::move(onReply)) {}
@@ -38,13 +39,15 @@ public:
 
 private:
     struct Waiting {
+        std::string name;
         Builder build;
         Callback<const HttpResponse&> onReply;
     };
 
     Callback<const HttpResponse&> Supersede(std::string_view name, ReplyHandler onReply);
     void SendNextInOrder();
-    void Transfer(HttpRequest request, std::function<void(const HttpResponse&)> onReply);
+    void Transfer(std::string_view name, HttpRequest request,
+                  std::function<void(const HttpResponse&)> onReply);
 
     HttpClient& _http;
     Scheduler& _scheduler;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/Json.h"
 #include "player/Player.h"
 
 namespace glintfall {
@@ -11,9 +12,40 @@ namespace {
 constexpr std::string_view TokenServerKey = "tokenServer";
 /// Present while the server has not yet accepted the token now in use.
 constexpr std::string_view UnconfirmedKey = "tokenUnconfirmed";
+/// The name of an account whose token was dropped, until an account replaces it.
+constexpr std::string_view LostAccountNameKey = "lostAccountName";
+/// The name that the server gave a new account, while the record claims its own name there.
+constexpr std::string_view NameClaimFallbackKey = "nameClaimFallback";
+/// The server's own words for a token that it does not know.
+constexpr std::string_view TokenRefusal = "unauthorized";
 
 std::string Authorization(std::string_view token) {
     return fmt::format("Bearer {}", token);
+}
+
+bool IsSuccess(const HttpResponse& response) {
+    constexpr int FirstSuccess = 200;
+    constexpr int FirstNonSuccess = 300;
+    return response.status >= FirstSuccess && response.status < FirstNonSuccess;
+}
+
+/// Only the server's JSON counts: a network in between may answer anything, success included.
+std::optional<Json> ReadServerJson(const std::string& body) {
+    try {
+        return Json::Parse(body, "the reply");
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+bool RefusesToken(const HttpResponse& response) {
+    constexpr int Unauthorized = 401;
+    if (response.status != Unauthorized) {
+        return false;
+    }
+    const std::optional<Json> reply = ReadServerJson(response.body);
+    return reply && reply->IsObject() && (*reply)["short"].IsString() &&
+           (*reply)["short"].AsString() == TokenRefusal;
 }
 
 struct AccountKeys {
@@ -52,28 +84,39 @@ void ServerSession::SetToken(const std::string& token) {
     _player.GetUserInfo().token.Token = token;
     _player.GetGlobals().SetGlintfallToken(token);
     SetConfirmed(token.empty());
+    EndNameClaim();
 }
 
-bool ServerSession::HasLostToken(std::string_view authorization, int status) {
-    constexpr int FirstSuccess = 200;
-    constexpr int FirstNonSuccess = 300;
-    constexpr int Unauthorized = 401;
-
+bool ServerSession::ConfirmOrDropToken(std::string_view authorization, const HttpResponse& response) {
     // A reply for another account, or for none, tells nothing of this one.
     if (Token().empty() || authorization != Authorization(Token())) {
         return false;
     }
-    if (status >= FirstSuccess && status < FirstNonSuccess) {
-        SetConfirmed(true);
+    if (IsSuccess(response)) {
+        if (!IsConfirmed() && ReadServerJson(response.body)) {
+            SetConfirmed(true);
+        }
         return false;
     }
-    if (status != Unauthorized || !IsConfirmed()) {
+    if (!RefusesToken(response) || !IsConfirmed() || _droppedTokenThisRun ||
+        _changeAuthorization == authorization) {
         return false;
     }
+    _droppedTokenThisRun = true;
+    SettingsStore& store = _player.GetGlobals().Store();
+    store.SetString(LostAccountNameKey, _player.GetUserInfo().user.username);
     SetToken("");
     // It would otherwise be taken up again at the next start.
-    _player.GetGlobals().Store().DeleteKey(Globals::OldTokenKey);
+    store.DeleteKey(Globals::OldTokenKey);
     return true;
+}
+
+void ServerSession::BeginAccountChange() {
+    _changeAuthorization = Authorization(Token());
+}
+
+void ServerSession::EndAccountChange() {
+    _changeAuthorization.reset();
 }
 
 void ServerSession::AdoptStoredToken() {
@@ -85,6 +128,27 @@ void ServerSession::AdoptStoredToken() {
 // Only the server gives a record its id, so this needs no mark of its own to last across restarts.
 bool ServerSession::AwaitsFirstFetch() const {
     return !Token().empty() && _player.GetUserInfo().user.id == 0;
+}
+
+std::string ServerSession::TakeNameOfLostAccount() {
+    SettingsStore& store = _player.GetGlobals().Store();
+    std::string name = store.GetString(LostAccountNameKey);
+    store.DeleteKey(LostAccountNameKey);
+    return name;
+}
+
+void ServerSession::ClaimName(const std::string& serverName) {
+    _player.GetGlobals().Store().SetString(NameClaimFallbackKey, serverName);
+}
+
+std::optional<std::string> ServerSession::NameClaimFallback() const {
+    const SettingsStore& store = _player.GetGlobals().Store();
+    return store.HasKey(NameClaimFallbackKey) ? std::optional(store.GetString(NameClaimFallbackKey))
+                                              : std::nullopt;
+}
+
+void ServerSession::EndNameClaim() {
+    _player.GetGlobals().Store().DeleteKey(NameClaimFallbackKey);
 }
 
 bool ServerSession::IsConfirmed() const {
@@ -133,6 +197,7 @@ void ServerSession::PutAccountAside(std::string_view server) {
     store.SetInt(keys.unconfirmed, IsConfirmed() ? 0 : 1);
     store.SetInt(keys.userId, user.id);
     store.SetString(keys.username, user.username);
+    store.DeleteKey(LostAccountNameKey);
 }
 
 void ServerSession::TakeUpAccount(std::string_view server) {

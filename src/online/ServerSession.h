@@ -1,6 +1,7 @@
 // The player's account on the server in use: its token, and the requests that carry it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,11 @@ class Player;
 /// A token goes only to the server that issued it. When the game is pointed at another server, the account is
 /// put aside in the settings store, and taken up again on return.
 ///
-/// A server that refuses a token it has accepted before has forgotten the account (its database was
-/// replaced), and the token is lost. One that it has never accepted is not given up: a server that refuses
-/// every token would otherwise be handed a new account for each request.
+/// A server that refuses a token it has accepted before, in its own words, has forgotten the account (its
+/// database was replaced), and the token is dropped. One that it has never accepted is not given up: a server
+/// that refuses every token would otherwise be handed a new account for each request. For the same reason a
+/// run drops at most one token. Any other refusal, such as a sign-in page of the network in between, is a
+/// failure of that request alone.
 class ServerSession {
 public:
     ServerSession(ServerAddress address, Player& player);
@@ -25,17 +28,30 @@ public:
 
     /// Empty while there is no account.
     const std::string& Token() const;
-    /// Writes the record and the settings key. The caller saves the record. A new token waits for the
-    /// server's first acceptance.
+    /// Writes the record and the settings key, and ends a claim of the name. The caller saves the record. A
+    /// new token waits for the server's first acceptance.
     void SetToken(const std::string& token);
-    /// Learns from the status of a reply to a request that carried `authorization`. True if the server has
-    /// just refused the account's token, which is then gone from the record and the settings key.
-    bool HasLostToken(std::string_view authorization, int status);
+    /// Learns from a reply to a request that carried `authorization`: the server's first acceptance confirms
+    /// the token in use, and its own refusal of a confirmed one drops it from the record and the settings
+    /// key, keeping the record's name for the account that replaces it. True if the token was dropped.
+    bool ConfirmOrDropToken(std::string_view authorization, const HttpResponse& response);
+    /// From the sending of an account change to its answer: the server may close the sessions of the token
+    /// that the change carries before the answer arrives, so a refusal of that token tells nothing.
+    void BeginAccountChange();
+    void EndAccountChange();
     /// Gives the record the settings key's token if it has none.
     void AdoptStoredToken();
     /// Whether the record is a new one that has met an existing account: it replaced a damaged one, or an
     /// older build's token was adopted. Pushing it could wipe the only good copy of the player's progress.
     bool AwaitsFirstFetch() const;
+
+    /// The name of the account whose token was dropped, once; empty if there was none.
+    std::string TakeNameOfLostAccount();
+    /// A new account that the record gives its own name to keeps `serverName` should that be taken there.
+    void ClaimName(const std::string& serverName);
+    /// The name to fall back on while a claim waits for the server's first answer.
+    std::optional<std::string> NameClaimFallback() const;
+    void EndNameClaim();
 
     /// `path` is below the base address. A POST without a body sends "{}".
     HttpRequest CreateRequest(HttpMethod method, std::string_view path, std::string body,
@@ -54,6 +70,9 @@ private:
 
     ServerAddress _address;
     Player& _player;
+    /// The authorization of an account change under way.
+    std::optional<std::string> _changeAuthorization;
+    bool _droppedTokenThisRun = false;
 };
 
 }  // namespace glintfall

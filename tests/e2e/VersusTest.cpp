@@ -332,6 +332,7 @@ TEST_F(Versus, AServerStartedOnANewDatabaseGivesThePlayerOneNewAccountAndKeepsTh
     OpenHub();
     GetPlayer().SetCoins(1234);
     GetPlayer().SetBoosterHammerCount(8);
+    GetPlayer().SetName("Heron");
     Run("tap randomOpponentButton;" + PlayIn(3) + "until MatchResultPopup; back; back");
     ExpectHub();
     const std::string levels = GetPlayer().GetUserInfo().user.ConvertLevelDataArrayToString();
@@ -352,10 +353,46 @@ TEST_F(Versus, AServerStartedOnANewDatabaseGivesThePlayerOneNewAccountAndKeepsTh
 
     EXPECT_EQ(CountAccounts(folder.Path() / "second evening.db"), 1);
     EXPECT_NE(Run("setting glintfallToken")["value"].AsString(), token);
-    EXPECT_EQ(std::tuple(GetPlayer().CurrentLevel(), GetPlayer().Coins(), GetPlayer().BoosterHammerCount()),
-              std::tuple(14, 1234, 8));
+    // What the record has after a start is the server's copy.
+    EXPECT_EQ(std::tuple(GetPlayer().CurrentLevel(), GetPlayer().Coins(), GetPlayer().BoosterHammerCount(),
+                         GetPlayer().Name()),
+              std::tuple(14, 1234, 8, "Heron"));
     EXPECT_EQ(GetPlayer().GetUserInfo().user.ConvertLevelDataArrayToString(), levels);
     EXPECT_EQ(GamesCounted(), 2);
+}
+
+TEST_F(Versus, ANetworkThatAsksForAPasswordCostsATryAndNotTheAccount) {
+    const TemporaryFolder folder;
+    const HostedServer server(folder.Path() / "evening.db", 0);
+    RawServer network;
+    network.RespondWith(RawServer::Relay(server.Port()));
+    options.server = network.Url();
+    OpenHub();
+    const std::string token = Run("setting glintfallToken")["value"].AsString();
+    ASSERT_NE(token, "");
+
+    const std::pair<const char*, std::string> signIns[] = {
+        {"a sign-in page", RawServer::Reply(401, "<html><h1>Welcome, guest</h1>Sign in to go on.</html>",
+                                            "WWW-Authenticate: Basic realm=\"Guests\"\r\n"
+                                            "Content-Type: text/html\r\n")},
+        {"no body", RawServer::Reply(401, "", "WWW-Authenticate: Basic realm=\"Guests\"\r\n")},
+    };
+    for (const auto& [name, signIn] : signIns) {
+        SCOPED_TRACE(name);
+        network.AnswerWith(signIn);
+        Run("tap randomOpponentButton; until GeneralMessagePopup; wait 2");
+        EXPECT_EQ(TextOf("message"), Term("oops_try_again"));
+        Run("tap okayButton");
+        ExpectHub();
+
+        network.RespondWith(RawServer::Relay(server.Port()));
+        Run("tap randomOpponentButton; until VersusPopup;" + PlayIn(3) + "until MatchResultPopup");
+        EXPECT_EQ(TextOf("matchResultText"), Term("well_done"));
+        Run("back; back");
+        ExpectHub();
+        EXPECT_EQ(Run("setting glintfallToken")["value"].AsString(), token);
+    }
+    EXPECT_EQ(CountAccounts(folder.Path() / "evening.db"), 1);
 }
 
 TEST_F(Versus, AServerThatRefusesEveryAccountGivesOneErrorATryAndLosesNothing) {
@@ -369,8 +406,9 @@ TEST_F(Versus, AServerThatRefusesEveryAccountGivesOneErrorATryAndLosesNothing) {
         std::optional<int> creations;
     };
     const Case cases[] = {
+        // Not the server's own refusal, so the account is kept.
         {"a refusal that cannot be read", RawServer::Reply(401, "\x01<html>{"),
-         RawServer::Reply(200, AnAccount), 1},
+         RawServer::Reply(200, AnAccount), 0},
         {"the creation fails", RawServer::Reply(401, R"({"short":"unauthorized"})"), "", std::nullopt},
         {"the new account is refused too", RawServer::Reply(401, R"({"short":"unauthorized"})"),
          RawServer::Reply(200, AnAccount), 1},

@@ -14,6 +14,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::Not;
 using Text = const std::string&;
+using Heard = std::vector<std::string>;
 
 constexpr const char* Create = "POST v2/auth/createUser";
 constexpr const char* Push = "POST v2/auth/updateUser";
@@ -328,9 +329,10 @@ class ForgetfulServerTest : public testing::Test {
 protected:
     ForgetfulServerTest() { Restart(); }
 
-    void Restart() {
+    void Restart() { Restart(ServerAddress::Remote(server->Url())); }
+    void Restart(ServerAddress address) {
         s.reset();
-        s.emplace(device, ServerAddress::Remote(server->Url()));
+        s.emplace(device, std::move(address));
         s->Listen(s->network.OnGetUser, "got user");
         s->Listen(s->network.OnGetOpponents, "games");
         s->Listen(s->network.OnGetOpponentsError, "games failed");
@@ -357,6 +359,24 @@ protected:
 
     void AskForFriends() {
         s->network.GetFriendList(s->Note<const Friends&>("friends"), s->Note<Text>("friends failed"));
+    }
+
+    UserData ServerCopy() {
+        OnlineFixture reader(server->Url());
+        reader.network.GetUser(std::to_string(s->User().id), true);
+        reader.Settle();
+        return reader.User();
+    }
+
+    /// Another player who has started on the server as it is now.
+    std::string NewcomersName(const std::string& chosen = "") {
+        OnlineFixture newcomer(server->Url());
+        newcomer.LogIn();
+        if (!chosen.empty()) {
+            newcomer.player.SetName(chosen);
+            newcomer.Settle();
+        }
+        return newcomer.player.Name();
     }
 
     using Friends = NetworkController::Friends;
@@ -417,6 +437,62 @@ TEST_F(ForgetfulServerTest, ARefusedTokenIsLostAndTheNextNeedMakesOneAccountForT
     EXPECT_EQ(s->player.BoosterHammerCount(), 9);
 }
 
+TEST_F(ForgetfulServerTest, APushAfterTheLossWaitsForTheNewAccount) {
+    LogIn();
+    ReplaceDatabase();
+    s->player.SetCoins(400);
+    s->Settle();
+    ASSERT_EQ(s->network.Session().Token(), "");
+    s->http.requests.clear();
+
+    // A session of level play alone: the second push joins the creation that the first has started.
+    s->http.Hold("createUser");
+    s->player.SetCoins(500);
+    s->player.SetCoins(600);
+    s->http.Release();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user"));
+    EXPECT_THAT(s->http.Lines(), Contains(Create).Times(1));
+    EXPECT_EQ(Accounts(), 1);
+    EXPECT_EQ(ServerCopy().coins, 600);
+}
+
+TEST_F(ForgetfulServerTest, TheNewAccountKeepsTheChosenNameUnlessTheServerHasItAlready) {
+    struct Case {
+        const char* name;
+        bool takenThere;
+    };
+    for (const Case each : {Case{"free there", false}, Case{"another's there", true}}) {
+        SCOPED_TRACE(each.name);
+        LogIn();
+        s->player.SetName("Heron");
+        s->player.SetCoins(300);
+        s->Settle();
+        ReplaceDatabase();
+        const std::string newcomer = NewcomersName(each.takenThere ? "Heron" : "");
+
+        // The loss, and a run that ends before the new account is made.
+        AskForFriends();
+        EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed"));
+        s->http.Hold("createUser");
+        AskForFriends();
+        s->http.AnswerHeld({.error = "down"});
+        EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed"));
+        Restart();
+        AskForFriends();
+        EXPECT_THAT(s->Outcomes(), ElementsAre("got user", "friends"));
+
+        const UserData copy = ServerCopy();
+        EXPECT_EQ(Accounts(), 2);
+        EXPECT_EQ(s->player.Name(), copy.username);
+        EXPECT_EQ(copy.coins, 300);
+        // The newcomer's account is the first there, and the player's the second.
+        EXPECT_EQ(copy.username, each.takenThere ? "Player2" : "Heron");
+        EXPECT_EQ(newcomer, each.takenThere ? "Heron" : "Player1");
+        Restart();
+        EXPECT_EQ(s->player.Name(), copy.username);
+    }
+}
+
 TEST_F(ForgetfulServerTest, ALateRefusalOfTheLostTokenLeavesTheNewAccountAlone) {
     LogIn();
     ReplaceDatabase();
@@ -451,8 +527,16 @@ TEST_F(ForgetfulServerTest, AServerThatRefusesTheNewAccountTooGetsNoMoreOfThem) 
     s->http.Release();
     // The push after the creation tells the waiting request of its failure too.
     EXPECT_THAT(s->Outcomes(), ElementsAre("got user", "friends failed", "friends failed"));
+    // Nor does a page of a network in between count as the server's acceptance.
+    s->http.Hold("v2/friends/");
+    AskForFriends();
+    s->http.AnswerHeld({.status = 200, .body = "<html>Welcome to the guest network</html>"});
+    s->http.Release();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed"));
 
-    for (int run = 0; run < 2; ++run) {
+    // The bound is kept with the account while the game is pointed at another server.
+    const LoopbackServer elsewhere;
+    for (int run = 0; run < 3; ++run) {
         s->http.requests.clear();
         s->LogIn();
         AskForFriends();
@@ -460,10 +544,34 @@ TEST_F(ForgetfulServerTest, AServerThatRefusesTheNewAccountTooGetsNoMoreOfThem) 
         EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed", "games failed"));
         EXPECT_THAT(s->http.Lines(), ElementsAre(Fetch, "GET v2/friends/", "GET v1/games"));
         EXPECT_EQ(s->network.Session().Token(), "unknown");
+        if (run == 1) {
+            Restart(ServerAddress::Remote(elsewhere.Url()));
+            s->LogIn();
+        }
         Restart();
     }
     EXPECT_EQ(Accounts(), 0);
     EXPECT_EQ(s->player.Coins(), 300);
+}
+
+TEST_F(ForgetfulServerTest, ARunMakesAtMostOneAccountForALoss) {
+    LogIn();
+    for (int replacement = 0; replacement < 2; ++replacement) {
+        ReplaceDatabase();
+        AskForFriends();
+        EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed"));
+        AskForFriends();
+        const Heard expected = replacement == 0 ? Heard{"got user", "friends"} : Heard{"friends failed"};
+        EXPECT_EQ(s->Outcomes(), expected);
+        EXPECT_EQ(Accounts(), 1 - replacement);
+    }
+    EXPECT_NE(s->network.Session().Token(), "");
+
+    Restart();
+    LogIn();
+    AskForFriends();
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user", "friends"));
+    EXPECT_EQ(Accounts(), 1);
 }
 
 }  // namespace

@@ -134,6 +134,41 @@ TEST_F(FBControllerTest, ANewDeviceLoadsTheAccountThatOwnsTheId) {
     EXPECT_FALSE(log.Contains(second.globals.GlintfallToken()));
 }
 
+TEST_F(FBControllerTest, NoRefusalOfTheTokenGivenUpUndoesTheChange) {
+    first.Connect();
+    SocialPlayer second(server, "1001", 2);
+    second.Connect();
+    second.Listen(second.network.OnGetOpponents, "games");
+    second.Listen(second.network.OnGetOpponentsError, "games failed");
+    const auto askForFriends = [&second] {
+        second.network.GetFriendList(second.Note<const NetworkController::Friends&>("friends"),
+                                     second.Note<Text>("friends failed"));
+    };
+    second.heard.clear();
+    second.http.requests.clear();
+
+    // The server closes the sessions of the account given up as soon as it has made the change.
+    second.http.HoldReplies({"changeUser", "createUser"});
+    second.fb.ChangeUser();
+    second.Settle();
+    second.network.GetOpponents();
+    EXPECT_THAT(second.Outcomes(), ElementsAre("games failed"));
+    // Without an account this would make one, whose reply would come after the change's.
+    askForFriends();
+    EXPECT_THAT(second.Outcomes(), ElementsAre("friends failed"));
+    while (second.http.PassHeldReply()) {
+        second.Settle();
+    }
+    second.http.HoldReplies({});
+    EXPECT_THAT(second.Outcomes(), ElementsAre("in", "changed", "in"));
+
+    askForFriends();
+    EXPECT_THAT(second.Outcomes(), ElementsAre("friends"));
+    EXPECT_THAT(second.http.Lines(), testing::Not(testing::Contains("POST v2/auth/createUser")));
+    EXPECT_EQ(std::tuple(second.User().id, second.player.CurrentLevel()), std::tuple(first.User().id, 30));
+    EXPECT_EQ(second.globals.GlintfallToken(), second.network.Session().Token());
+}
+
 TEST_F(FBControllerTest, ANewDeviceCanTakeTheIdOver) {
     first.Connect();
     SocialPlayer second(server, "1001", 2);

@@ -201,6 +201,11 @@ TEST_P(OperationsTest, FailsOnceWhenTheTransferFails) {
     const std::pair<const char*, std::string> answers[] = {
         {"500 without a body", RawServer::Reply(500, "")},
         {"502 with a page", RawServer::Reply(502, "<html>{Bad gateway}</html>")},
+        // A network that asks for a password, in front of a server that still knows the account.
+        {"401 with a sign-in page", RawServer::Reply(401, "<html>Sign in to this network</html>",
+                                                     "WWW-Authenticate: Basic realm=\"guests\"\r\n")},
+        {"401 without a body", RawServer::Reply(401, "")},
+        {"401 with other words", RawServer::Reply(401, R"({"short":{"a":[1]},"errors":7})")},
         {"redirect", RawServer::Reply(307, "{}", "Location: " + server.Url() + "/elsewhere\r\n")},
         {"closed at once", ""},
         {"not HTTP", "\x01\x02 hello\r\n\r\n"},
@@ -216,12 +221,11 @@ TEST_P(OperationsTest, FailsOnceWhenTheTransferFails) {
     session.http.timeoutSeconds = 0.02;
     EXPECT_EQ(Meet(std::nullopt), Failed());
 
-    // Last, for the account whose token is refused is forgotten.
+    // Last, for the account whose token the server refuses is forgotten.
     session.http.timeoutSeconds.reset();
     const bool carriesAccountsToken =
         op.token && *op.token && op.token == session.player.GetUserInfo().token.Token;
-    EXPECT_EQ(Meet(RawServer::Reply(401, R"({"short":{"a":[1]},"errors":7})"), carriesAccountsToken),
-              Failed());
+    EXPECT_EQ(Meet(RawServer::Reply(401, R"({"short":"unauthorized"})"), carriesAccountsToken), Failed());
     EXPECT_FALSE(log.Contains("secret"));
     EXPECT_EQ(log.Errors(), Heard());
 }

@@ -9,8 +9,13 @@ namespace glintfall {
 void HttpTap::Send(HttpRequest request, Callback<const HttpResponse&> onCompleted) {
     requests.push_back(request);
     request.timeoutSeconds = timeoutSeconds.value_or(request.timeoutSeconds);
-    if (_heldPathEnd && request.url.ends_with(*_heldPathEnd)) {
+    const auto endsLike = [&request](const std::string& end) { return request.url.ends_with(end); };
+    if (_heldPathEnd && endsLike(*_heldPathEnd)) {
         _held.emplace_back(std::move(request), std::move(onCompleted));
+    } else if (std::ranges::any_of(_heldReplyPathEnds, endsLike)) {
+        curl.Send(std::move(request), {*this, [this, onCompleted](const HttpResponse& response) {
+                                           _heldReplies.emplace_back(response, onCompleted);
+                                       }});
     } else {
         curl.Send(std::move(request), std::move(onCompleted));
     }
@@ -27,6 +32,16 @@ void HttpTap::Release() {
     for (; !_held.empty(); _held.pop_back()) {
         curl.Send(_held.back().first, _held.back().second);
     }
+}
+
+bool HttpTap::PassHeldReply() {
+    if (_heldReplies.empty()) {
+        return false;
+    }
+    const auto [response, onCompleted] = _heldReplies.front();
+    _heldReplies.pop_front();
+    onCompleted(response);
+    return true;
 }
 
 std::vector<std::string> HttpTap::Lines() const {

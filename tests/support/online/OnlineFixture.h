@@ -24,7 +24,7 @@
 namespace glintfall {
 
 /// Sits before the real HTTP client, to see the requests and to keep some of them under way.
-class HttpTap final : public HttpClient {
+class HttpTap final : public HttpClient, public Owner {
 public:
     void Send(HttpRequest request, Callback<const HttpResponse&> onCompleted) override;
 
@@ -34,6 +34,10 @@ public:
     void AnswerHeld(const HttpResponse& response);
     /// Lets the held requests go, the newest first, and holds no more.
     void Release();
+    /// From now on, requests whose address ends like one of these go out, but their replies wait.
+    void HoldReplies(std::vector<std::string> pathEnds) { _heldReplyPathEnds = std::move(pathEnds); }
+    /// Hands on the oldest reply that has arrived and waits. False if none has.
+    bool PassHeldReply();
 
     /// "POST v2/auth/createUser" for each request so far.
     std::vector<std::string> Lines() const;
@@ -46,6 +50,8 @@ public:
 private:
     std::optional<std::string> _heldPathEnd;
     std::deque<std::pair<HttpRequest, Callback<const HttpResponse&>>> _held;
+    std::vector<std::string> _heldReplyPathEnds;
+    std::deque<std::pair<HttpResponse, Callback<const HttpResponse&>>> _heldReplies;
 };
 
 /// What outlasts a run.

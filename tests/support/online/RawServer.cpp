@@ -57,6 +57,28 @@ std::string RawServer::Reply(int status, std::string_view body, std::string_view
                        body.size(), headers, body);
 }
 
+RawServer::Responder RawServer::Relay(int port) {
+    return [port](const std::string& request) -> std::optional<std::string> {
+        const int connection = socket(AF_INET, SOCK_STREAM, 0);
+        const sockaddr_in address = {.sin_family = AF_INET,
+                                     .sin_port = htons(static_cast<uint16_t>(port)),
+                                     .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        std::string reply;
+        if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            // So that the end of the reply is the end of the connection.
+            std::string relayed = request;
+            relayed.insert(relayed.find("\r\n") + 2, "Connection: close\r\n");
+            send(connection, relayed.data(), relayed.size(), MSG_NOSIGNAL);
+            char buffer[4096];
+            for (ssize_t count = 0; (count = read(connection, buffer, sizeof buffer)) > 0;) {
+                reply.append(buffer, count);
+            }
+        }
+        close(connection);
+        return reply;
+    };
+}
+
 std::string RawServer::Url() const {
     return fmt::format("http://127.0.0.1:{}", _port);
 }

@@ -21,6 +21,8 @@ public:
 
     /// A well-formed reply. `headers` are whole lines.
     static std::string Reply(int status, std::string_view body, std::string_view headers = "");
+    /// Passes each request on to a server on that loopback port, and its reply back.
+    static Responder Relay(int port);
 
     std::string Url() const;
     /// The connection is closed after the bytes. With nothing, it stays open and silent.
