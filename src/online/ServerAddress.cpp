@@ -49,11 +49,15 @@ bool IsLetterOrDigit(char c) {
     return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-/// One part of a host name between dots, as the name system allows it.
+/// One part of a host name between dots. Underscores, which local networks use, and the bytes of a name in
+/// another script, which the resolver turns into its ASCII form, are taken too.
 bool IsNameLabel(std::string_view label) {
     constexpr size_t LongestLabel = 63;
+    const auto isNameCharacter = [](char c) {
+        return IsLetterOrDigit(c) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    };
     return !label.empty() && label.size() <= LongestLabel && label.front() != '-' && label.back() != '-' &&
-           std::ranges::all_of(label, [](char c) { return IsLetterOrDigit(c) || c == '-'; });
+           std::ranges::all_of(label, isNameCharacter);
 }
 
 bool IsAddressOf(int family, std::string_view text) {

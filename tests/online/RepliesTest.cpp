@@ -163,6 +163,8 @@ TEST(ServerAddressTest, AnHttpAddressIsOneThatAConnectionCanUse) {
         {"http://[2001:DB8::A:1]:1/", true},
         {"https://glint-fall-2.example.org:3030/", true},
         {"http://localhost:3030//", true},
+        {"http://game_1.local:3030", true},
+        {"http://bücher.example.org", true},
         {"http://10.0.0.0/my-server/%7Eplayer/", true},
         {"game.example.org", false},
         {"ftp://example.org", false},
@@ -184,8 +186,6 @@ TEST(ServerAddressTest, AnHttpAddressIsOneThatAConnectionCanUse) {
         {"http://game-.example.org", false},
         {"http://game..example.org", false},
         {"http://example.org.", false},
-        {"http://game_1.example.org", false},
-        {"http://bücher.example.org", false},
         {"http://user:Secret@example.org", false},
         {"http://example.org\\api", false},
         // An IPv4 address where the last label is a number.
