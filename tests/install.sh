@@ -69,6 +69,9 @@ done <<'END'
 --lang DE
 --server ftp://example.org
 --server example.org
+--server http://127.0.0.1:99999
+--server http://[::1
+--server http://game example.org
 --size abc
 END
 

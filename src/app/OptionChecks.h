@@ -8,7 +8,8 @@ namespace glintfall {
 
 /// Exactly the code of a language that the game has terms for, such as "de".
 void CheckLanguage(const std::string& code);
-/// An http or https address with a host; empty for the built-in server.
+/// An http or https address that a connection can use, as `ServerAddress::IsHttpAddress` says; empty for the
+/// built-in server.
 void CheckServer(const std::string& address);
 /// Such as 640x1136, in pixels.
 void CheckScreenSize(const std::string& size);

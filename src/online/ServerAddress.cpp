@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <string>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
 
 namespace glintfall {
@@ -31,7 +34,109 @@ struct Reading {
 
     std::string_view Scheme() const { return std::string_view(url).substr(0, hostBegin); }
     std::string_view Host() const { return std::string_view(url).substr(hostBegin, hostEnd - hostBegin); }
+    /// Begins and ends with '/'.
+    std::string_view Path() const { return std::string_view(url).substr(hostEnd); }
 };
+
+// In ASCII whatever the locale, as a URL is.
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool IsLetterOrDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+/// One part of a host name between dots. Underscores, which local networks use, and the bytes of a name in
+/// another script, which the resolver turns into its ASCII form, are taken too.
+bool IsNameLabel(std::string_view label) {
+    constexpr size_t LongestLabel = 63;
+    const auto isNameCharacter = [](char c) {
+        return IsLetterOrDigit(c) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    };
+    return !label.empty() && label.size() <= LongestLabel && label.front() != '-' && label.back() != '-' &&
+           std::ranges::all_of(label, isNameCharacter);
+}
+
+bool IsAddressOf(int family, std::string_view text) {
+    unsigned char bytes[sizeof(in6_addr)];
+    return text.find('\0') == text.npos && inet_pton(family, std::string(text).c_str(), bytes) == 1;
+}
+
+/// A host name of labels between dots, or an IPv4 address where the last label is a number. That address is
+/// four decimal numbers of 0 to 255: short forms such as "127.1" and leading zeros, which some readers take
+/// as octal, could reach another host than the one the player means.
+bool IsHostName(std::string_view name) {
+    constexpr size_t LongestName = 253;
+    const std::string_view last = name.substr(name.find_last_of('.') + 1);
+    if (!last.empty() && std::ranges::all_of(last, IsDigit)) {
+        return IsAddressOf(AF_INET, name);
+    }
+    if (name.size() > LongestName) {
+        return false;
+    }
+    for (size_t begin = 0;;) {
+        const size_t dot = name.find('.', begin);
+        if (!IsNameLabel(name.substr(begin, dot - begin))) {
+            return false;
+        }
+        if (dot == name.npos) {
+            return true;
+        }
+        begin = dot + 1;
+    }
+}
+
+/// In decimal digits only, and one that can be connected to.
+bool IsPort(std::string_view port) {
+    constexpr unsigned HighestPort = 65535;
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
+    return error == std::errc() && end == port.data() + port.size() && value >= 1 && value <= HighestPort;
+}
+
+/// A host name, an IPv4 address or a bracketed IPv6 address (with no zone), then ":port" if any. A user name
+/// is not taken: the game sends its own authorization, and `Reading` would lower the case of a password.
+bool IsHostAndPort(std::string_view host) {
+    std::string_view name = host;
+    std::string_view rest;
+    bool isIpv6 = false;
+    if (host.starts_with('[')) {
+        const size_t close = host.find(']');
+        if (close == host.npos) {
+            return false;
+        }
+        name = host.substr(1, close - 1);
+        rest = host.substr(close + 1);
+        isIpv6 = true;
+    } else if (const size_t colon = host.find(':'); colon != host.npos) {
+        name = host.substr(0, colon);
+        rest = host.substr(colon);
+    }
+    if (!rest.empty() && (!rest.starts_with(':') || !IsPort(rest.substr(1)))) {
+        return false;
+    }
+    return isIpv6 ? IsAddressOf(AF_INET6, name) : IsHostName(name);
+}
+
+/// Only the characters that a URL path may hold, with '%' only before two hex digits. A query or a fragment
+/// is refused, since "api/" would be put after it.
+bool IsPath(std::string_view path) {
+    constexpr std::string_view Marks = "-._~!$&'()*+,;=:@/";
+    for (size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '%') {
+            if (i + 2 >= path.size() || !IsHexDigit(path[i + 1]) || !IsHexDigit(path[i + 2])) {
+                return false;
+            }
+            i += 2;
+        } else if (!IsLetterOrDigit(path[i]) && Marks.find(path[i]) == Marks.npos) {
+            return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -50,14 +155,8 @@ bool ServerAddress::IsHttpAddress(std::string_view address) {
         return false;
     }
     const Reading reading(address);
-    const std::string_view host = reading.Host();
-    // The port follows the last colon, unless that is inside the brackets of an IPv6 address.
-    const size_t colon = host.find_last_of(":]");
-    const bool hasPort = colon != host.npos && host[colon] == ':';
-    const std::string_view name = host.substr(0, hasPort ? colon : host.size());
-    const std::string_view port = hasPort ? host.substr(colon + 1) : "80";
-    return (reading.Scheme() == "http://" || reading.Scheme() == "https://") && !name.empty() &&
-           !port.empty() && std::ranges::all_of(port, [](unsigned char c) { return std::isdigit(c); });
+    return (reading.Scheme() == "http://" || reading.Scheme() == "https://") &&
+           IsHostAndPort(reading.Host()) && IsPath(reading.Path());
 }
 
 ServerAddress ServerAddress::BuiltIn(int port) {

@@ -15,7 +15,8 @@ struct ServerAddress {
     /// From a host ("game.example.org", plain HTTP) or an http or https address. The test variant of a host
     /// listens on port 3030.
     static ServerAddress Remote(std::string_view address, bool testServer = false);
-    /// Whether `Remote` reads the address as the http or https scheme and a host, with a port if any.
+    /// Whether `Remote` reads the address as the http or https scheme, a host that a connection can reach
+    /// (a name, an IPv4 address or a bracketed IPv6 address), a port of 1 to 65535 if any, and a path if any.
     static bool IsHttpAddress(std::string_view address);
     /// The server inside the game's own process, which has another port in every run.
     static ServerAddress BuiltIn(int port);

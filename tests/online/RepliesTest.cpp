@@ -150,7 +150,7 @@ TEST(ServerAddressTest, TakesAHostOrAnAddress) {
               ServerAddress::Remote("http://example.org").identity);
 }
 
-TEST(ServerAddressTest, AnHttpAddressNamesTheSchemeAndAHost) {
+TEST(ServerAddressTest, AnHttpAddressIsOneThatAConnectionCanUse) {
     const struct {
         const char* address;
         bool isHttp;
@@ -159,18 +159,64 @@ TEST(ServerAddressTest, AnHttpAddressNamesTheSchemeAndAHost) {
         {"HTTPS://Game.example.org/Eu/", true},
         {"http://[::1]:3030/", true},
         {"http://[::1]", true},
+        {"http://[::ffff:192.168.0.10]:65535", true},
+        {"http://[2001:DB8::A:1]:1/", true},
+        {"https://glint-fall-2.example.org:3030/", true},
+        {"http://localhost:3030//", true},
+        {"http://game_1.local:3030", true},
+        {"http://bücher.example.org", true},
+        {"http://10.0.0.0/my-server/%7Eplayer/", true},
         {"game.example.org", false},
         {"ftp://example.org", false},
         {"http://", false},
         {"https:///api/", false},
+        // The port: decimal digits, 1 to 65535.
         {"http://:3030", false},
         {"http://example.org:", false},
         {"http://example.org:30x0", false},
+        {"http://127.0.0.1:99999", false},
+        {"http://127.0.0.1:0", false},
+        {"http://127.0.0.1:4294970326", false},
+        {"http://127.0.0.1:+3030", false},
+        {"http://127.0.0.1:3030:3031", false},
+        // A host name.
+        {"http://game example.org", false},
+        {" http://example.org", false},
+        {"http://-game.example.org", false},
+        {"http://game-.example.org", false},
+        {"http://game..example.org", false},
+        {"http://example.org.", false},
+        {"http://user:Secret@example.org", false},
+        {"http://example.org\\api", false},
+        // An IPv4 address where the last label is a number.
+        {"http://127.1", false},
+        {"http://256.0.0.1", false},
+        {"http://127.0.0.01", false},
+        {"http://1.2.3.4.5", false},
+        // An IPv6 address: in brackets, and nothing after them but a port.
+        {"http://[::1", false},
+        {"http://::1", false},
+        {"http://[::1]x", false},
+        {"http://[::1]:", false},
+        {"http://[::1]]:3030", false},
+        {"http://[1::2::3]", false},
+        {"http://[::g]", false},
+        {"http://[fe80::1%25eth0]", false},
+        {"http://[]", false},
+        // A path that "api/" can follow.
+        {"http://example.org/?server=2", false},
+        {"http://example.org?server=2", false},
+        {"http://example.org/#top", false},
+        {"http://example.org/my server/", false},
+        {"http://example.org/100%/", false},
+        {"http://example.org/%7g/", false},
         {"", false},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(ServerAddress::IsHttpAddress(each.address), each.isHttp) << each.address;
     }
+    using namespace std::string_view_literals;
+    EXPECT_FALSE(ServerAddress::IsHttpAddress("http://[::1\0zone]"sv)) << "a zero byte inside the brackets";
 }
 
 }  // namespace
