@@ -50,6 +50,7 @@ void NetworkController::Login(ErrorCallback onError) {
     } else {
         CreateUser({.name = "Login", .start = [] {}, .onError = std::move(onError)});
     }
+    PostUnsentResults();
 }
 
 void NetworkController::QueueRequest(Operation operation) {

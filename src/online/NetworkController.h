@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "player/ProfilePush.h"
 #include "player/records/ServerReplies.h"
 #include "player/records/ServerRequests.h"
+#include "player/records/UnsentResult.h"
 #include "player/records/UserInfo.h"
 
 namespace glintfall {
@@ -122,9 +124,14 @@ public:
     Event<const Game&> OnStartRandomOpponentGameCompleted;
     Event<> OnStartRandomOpponentGameFailed;
 
+    /// With an account, the result is kept in the settings store until the server takes it or refuses it,
+    /// so that `PostUnsentResults` can send it again after an outage.
     void ResultRandomOpponentGame(int gameId, int points, int timeout = DefaultTimeout);
     Event<const Game&> OnPostResultRandomOpponentGameCompleted;
     Event<> OnPostResultRandomOpponentGameFailed;
+    /// Sends again the kept results of the account and server in use, if there is an account, each on its
+    /// own and without any event. Those of other accounts wait for theirs.
+    void PostUnsentResults();
 
     void LoadMultiplayerHistory(int friendId, int timeout = DefaultTimeout);
     Event<const std::vector<RandomOpponentResponse>&> MultiplayerHistotyLoaded;
@@ -191,6 +198,14 @@ private:
     void FailWaitingOperations(const std::string& error);
     /// What the server that has forgotten it knew of the account goes with it.
     void ForgetAccount();
+
+    /// Empty without an account, which a game of this one's could not belong to.
+    std::optional<UnsentResult> KeepUnsentResult(int gameId, int points);
+    /// Drops the kept result once a reply settles it, then hands the reply on.
+    ReplyHandler SettlingUnsentResult(std::optional<UnsentResult> result, ReplyHandler onReply);
+    bool IsOfAccountInUse(const UnsentResult& result) const;
+    /// Of the account in use.
+    void DropUnsentResults();
 
     RequestQueue::Builder PreparePush(const UserData& user, const Amendment& amend = {});
     /// Waits for the account if there is none. A push of the record's own name that finds it taken on a new

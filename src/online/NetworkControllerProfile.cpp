@@ -236,6 +236,7 @@ void NetworkController::Reconcile(const ProfileFetch& fetch, UserData server) {
 }
 
 void NetworkController::ForgetAccount() {
+    DropUnsentResults();
     Log::Warning(
         "The server no longer knows this device's account: the next request that needs one makes one");
     CopyServerOwnedFields(UserData{}, User());

@@ -2,12 +2,46 @@
 #include "online/NetworkController.h"
 #include "online/RankListRequests.h"
 #include "online/ServerReply.h"
+#include "player/Player.h"
 
 namespace glintfall {
 namespace {
 
+/// Keeps the store small, whatever becomes of the accounts whose results wait.
+constexpr size_t MaxUnsentResults = 16;
+
 RandomOpponentGameData ReadGame(const std::string& body) {
     return RandomOpponentDataGame(ParseObjectReply(body));
+}
+
+std::string ResultPath(int gameId) {
+    return fmt::format("v1/games/{}/result", gameId);
+}
+
+bool IsSameGame(const UnsentResult& one, const UnsentResult& other) {
+    return one.server == other.server && one.userId == other.userId && one.gameId == other.gameId;
+}
+
+/// What the server did with a posted result: "took" it, or "refused" it in its own words. Empty for any other
+/// reply (no connection, a time-out, a 5xx, somebody else's page), after which the result is sent again.
+std::string SettlementOf(const HttpResponse& response) {
+    constexpr int FirstClientError = 400;
+    constexpr int FirstServerError = 500;
+    try {
+        if (!response.Failed()) {
+            ReadGame(response.body);
+            return "took";
+        }
+        if (response.status >= FirstClientError && response.status < FirstServerError) {
+            if (const Json code = ParseObjectReply(response.body)["short"];
+                code.IsString() && !code.AsString().empty()) {
+                return fmt::format("refused ({})", code.AsString());
+            }
+        }
+    } catch (const JsonError&) {
+        // Not the server's own reply.
+    }
+    return "";
 }
 
 }  // namespace
@@ -70,16 +104,87 @@ void NetworkController::StartRandomOpponentGame(int gameId, int timeout) {
 
 void NetworkController::ResultRandomOpponentGame(int gameId, int points, int timeout) {
     Log::Info("Post data in Result Random Opponent Game");
+    // Before it is sent: the reply may never come, nor the end of this run.
+    std::optional<UnsentResult> unsent = KeepUnsentResult(gameId, points);
     QueueRequest({
         .name = "ResultRandomOpponentGame",
         .method = HttpMethod::Post,
-        .path = fmt::format("v1/games/{}/result", gameId),
+        .path = ResultPath(gameId),
         .body = WriteRecord(RandomOpponentGameResult{points}).Text(),
         .timeout = timeout,
         .onLoginError = Raising(OnPostResultRandomOpponentGameFailed),
-        .onReply = OnRead(ReadGame, Raising(OnPostResultRandomOpponentGameCompleted),
-                          Raising(OnPostResultRandomOpponentGameFailed)),
+        .onReply = SettlingUnsentResult(std::move(unsent),
+                                        OnRead(ReadGame, Raising(OnPostResultRandomOpponentGameCompleted),
+                                               Raising(OnPostResultRandomOpponentGameFailed))),
     });
+}
+
+void NetworkController::PostUnsentResults() {
+    _session.AdoptStoredToken();
+    if (_session.Token().empty()) {
+        return;
+    }
+    for (const UnsentResult& result : _player.GetGlobals().UnsentResults()) {
+        if (!IsOfAccountInUse(result)) {
+            continue;
+        }
+        Log::Info("Posting again the result of versus game {}", result.gameId);
+        // A name of its own, so that neither this nor a match's post supersedes the other.
+        _requests.Send(fmt::format("PostUnsentResult {}", result.gameId),
+                       _session.CreateRequest(HttpMethod::Post, ResultPath(result.gameId),
+                                              WriteRecord(RandomOpponentGameResult{result.points}).Text(),
+                                              DefaultTimeout),
+                       SettlingUnsentResult(result, [](const HttpResponse&) {}));
+    }
+}
+
+std::optional<UnsentResult> NetworkController::KeepUnsentResult(int gameId, int points) {
+    _session.AdoptStoredToken();
+    if (_session.Token().empty()) {
+        return std::nullopt;
+    }
+    const UnsentResult result = {
+        .server = _session.Identity(), .userId = User().id, .gameId = gameId, .points = points};
+    Globals& globals = _player.GetGlobals();
+    std::vector<UnsentResult> results = globals.UnsentResults();
+    std::erase_if(results, [&](const UnsentResult& kept) { return IsSameGame(kept, result); });
+    results.push_back(result);
+    if (results.size() > MaxUnsentResults) {
+        Log::Warning("The result of versus game {} is given up unsent, to make room", results.front().gameId);
+        results.erase(results.begin());
+    }
+    globals.SetUnsentResults(results);
+    return result;
+}
+
+ReplyHandler NetworkController::SettlingUnsentResult(std::optional<UnsentResult> result,
+                                                     ReplyHandler onReply) {
+    return [this, result = std::move(result), onReply = std::move(onReply)](const HttpResponse& response) {
+        if (result) {
+            if (const std::string settlement = SettlementOf(response); settlement.empty()) {
+                Log::Info("The result of versus game {} is kept, to be posted again", result->gameId);
+            } else {
+                Log::Info("The server {} the result of versus game {}", settlement, result->gameId);
+                std::vector<UnsentResult> results = _player.GetGlobals().UnsentResults();
+                std::erase_if(results, [&](const UnsentResult& kept) { return IsSameGame(kept, *result); });
+                _player.GetGlobals().SetUnsentResults(results);
+            }
+        }
+        onReply(response);
+    };
+}
+
+bool NetworkController::IsOfAccountInUse(const UnsentResult& result) const {
+    return result.server == _session.Identity() && result.userId == User().id;
+}
+
+void NetworkController::DropUnsentResults() {
+    std::vector<UnsentResult> results = _player.GetGlobals().UnsentResults();
+    if (const size_t dropped =
+            std::erase_if(results, [this](const UnsentResult& result) { return IsOfAccountInUse(result); })) {
+        Log::Info("{} unsent versus results go with the account", dropped);
+        _player.GetGlobals().SetUnsentResults(results);
+    }
 }
 
 void NetworkController::LoadMultiplayerHistory(int friendId, int timeout) {

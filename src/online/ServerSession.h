@@ -25,6 +25,7 @@ public:
     ServerSession(ServerAddress address, Player& player);
 
     const std::string& ServerUrl() const { return _address.baseUrl; }
+    const std::string& Identity() const { return _address.identity; }
 
     /// Empty while there is no account.
     const std::string& Token() const;

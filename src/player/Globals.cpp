@@ -1,5 +1,6 @@
 #include "player/Globals.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 
 namespace glintfall {
@@ -36,6 +37,28 @@ int Globals::GetLevelAttemp(int levelNumber) const {
 
 void Globals::SetLevelAttemp(int levelNumber, int attemp) {
     _store.SetInt(LevelAttempKey(levelNumber), attemp);
+}
+
+std::vector<UnsentResult> Globals::UnsentResults() const {
+    const std::string text = _store.GetString(UnsentResultsKey);
+    if (text.empty()) {
+        return {};
+    }
+    try {
+        return ReadRecords<UnsentResult>(Json::Parse(text, std::string(UnsentResultsKey)));
+    } catch (const JsonError& error) {
+        Log::Warning("The unsent versus results are damaged, and none of them will be posted: {}",
+                     error.what());
+        return {};
+    }
+}
+
+void Globals::SetUnsentResults(const std::vector<UnsentResult>& results) {
+    if (results.empty()) {
+        _store.DeleteKey(UnsentResultsKey);
+    } else {
+        _store.SetString(UnsentResultsKey, WriteRecords(results).Text());
+    }
 }
 
 DateTime Globals::FBGameWonSharedLastTime() const {

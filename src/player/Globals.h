@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/Clock.h"
 #include "base/SettingsStore.h"
+#include "player/records/UnsentResult.h"
 
 namespace glintfall {
 
@@ -56,6 +58,7 @@ public:
     static constexpr Key WonAdsShowedCountKey = "WonAdsShowedCount";
     static constexpr Key RateUsSubmittedKey = "RateUsSubmitted";
     static constexpr Key ConnectedToFBKey = "ConnectedToFB";
+    static constexpr Key UnsentResultsKey = "unsentResults";
     /// Where an older build kept the session token.
     static constexpr Key OldTokenKey = "token";
 
@@ -104,6 +107,10 @@ public:
     void SetCountMultiplayerGame(int count) { _store.SetInt(CountMultiplayerGameKey, count); }
     int ComplatedMultiplayerGames() const { return _store.GetInt(ComplatedMultiplayerGamesKey); }
     void SetComplatedMultiplayerGames(int count) { _store.SetInt(ComplatedMultiplayerGamesKey, count); }
+    /// Oldest first. A damaged value reads as none, and the next write replaces it.
+    std::vector<UnsentResult> UnsentResults() const;
+    /// An empty list removes the key.
+    void SetUnsentResults(const std::vector<UnsentResult>& results);
 
     // The shop.
     std::string GameCurrentSaleProductId() const { return _store.GetString(GameCurrentSaleProductIdKey); }

@@ -324,6 +324,68 @@ TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
     EXPECT_EQ(bob.Quit(), 0);
 }
 
+TEST_F(Versus, AResultThatMetAnOutageArrivesAtTheNextOpeningAndTheOpponentsTurnCompletesTheMatch) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    std::optional<HostedServer> server(std::in_place, database, 0);
+    const int port = server->Port();
+    options.server = server->Address();
+    OpenHub();
+    const std::string myName = GetPlayer().Name();
+
+    Run("tap randomOpponentButton; until GameplayScreen; settle");
+    server.reset();
+    Run(PlayIn(4) + "until GeneralMessagePopup");
+    EXPECT_EQ(TextOf("message"), Term("oops_try_again"));
+    Run("tap okayButton");
+    ExpectHub();
+
+    server.emplace(database, port);
+    Run("back; tap multiplayerButton; until MultiplayerPopup; wait 2");
+    EXPECT_THAT(Game().App().globals.UnsentResults(), IsEmpty());
+
+    // Bob joins the game that waits for an opponent, and needs fewer moves or seconds.
+    Phone bob("Bob", server->Address(), options.assets);
+    bob.Run("tap randomOpponentButton;" + PlayIn(3) + "until MatchResultPopup");
+    EXPECT_EQ(bob.TextOf("matchResultText"), Term("you_won"));
+    EXPECT_EQ(bob.TextOf("pointsText"), "+20 points");
+    bob.Run("tap nextButton; until MultiplayerPopup; tap lastGamesButton; until LastGamesPopup; wait 1");
+    // The only row, whose texts need no row name.
+    EXPECT_EQ(bob.TextOf("middleTextElement"), "Won against " + myName);
+
+    Run("tap lastGamesButton; until LastGamesPopup; wait 1");
+    EXPECT_EQ(Rows().size(), 1U);
+    EXPECT_EQ(TextOf("middleTextElement"), "Lost to Bob");
+    EXPECT_EQ(bob.Quit(), 0);
+}
+
+TEST_F(Versus, AStoredResultThatIsDamagedOrNamesAGameThatIsGoneCostsNothing) {
+    const Account me = Me();
+    Globals& globals = Game().App().globals;
+    const std::string server = Game().App().network.Session().Identity();
+    const std::string stored[] = {
+        "{broken", WriteRecords(std::vector<UnsentResult>{
+                                    {.server = server, .userId = me.id, .gameId = 999, .points = 5}})
+                       .Text()};
+    for (const std::string& value : stored) {
+        SCOPED_TRACE(value);
+        globals.Store().SetString(Globals::UnsentResultsKey, value);
+        OpenHub();
+        Run("wait 2");
+        EXPECT_THAT(Popups(), ElementsAre("MultiplayerPopup"));
+        EXPECT_THAT(globals.UnsentResults(), IsEmpty());
+
+        Run("tap randomOpponentButton;" + PlayIn(3) + "until MatchResultPopup");
+        EXPECT_EQ(TextOf("matchResultText"), Term("well_done"));
+        Run("back; back");
+        ExpectHub();
+        EXPECT_FALSE(globals.Store().HasKey(Globals::UnsentResultsKey));
+        EXPECT_EQ(Me().token, me.token);
+        Run("back");
+    }
+    EXPECT_EQ(GamesCounted(), 2);
+}
+
 TEST_F(Versus, AServerStartedOnANewDatabaseGivesThePlayerOneNewAccountAndKeepsTheProgress) {
     const TemporaryFolder folder;
     std::optional<HostedServer> server(std::in_place, folder.Path() / "first evening.db", 0);

@@ -22,6 +22,8 @@ MultiplayerPopup::MultiplayerPopup(Node& node, const Services& services) : Popup
 void MultiplayerPopup::Init(const ActiveBadges& badges) {
     _services.networkController.OnGetUser.Subscribe(*this, [this] { ShowPlayerInfo(); });
     ShowPlayerInfo();
+    // Before the history is asked for, which then counts a result that an outage had held back.
+    _services.networkController.PostUnsentResults();
     UpdateBadges();
     _friendRequestBadge.SetActive(badges.GameRequestCount || badges.FriendsRequestCount);
     _lastGamesBadge.SetActive(badges.NewLastGames);
