@@ -25,21 +25,15 @@ bool IsSameGame(const UnsentResult& one, const UnsentResult& other) {
 /// What the server did with a posted result: "took" it, or "refused" it in its own words. Empty for any other
 /// reply (no connection, a time-out, a 5xx, somebody else's page), after which the result is sent again.
 std::string SettlementOf(const HttpResponse& response) {
-    constexpr int FirstClientError = 400;
-    constexpr int FirstServerError = 500;
-    try {
-        if (!response.Failed()) {
+    if (!response.Failed()) {
+        try {
             ReadGame(response.body);
             return "took";
+        } catch (const JsonError&) {
+            // Not the server's own reply.
         }
-        if (response.status >= FirstClientError && response.status < FirstServerError) {
-            if (const Json code = ParseObjectReply(response.body)["short"];
-                code.IsString() && !code.AsString().empty()) {
-                return fmt::format("refused ({})", code.AsString());
-            }
-        }
-    } catch (const JsonError&) {
-        // Not the server's own reply.
+    } else if (const std::string code = ServerRefusal(response); !code.empty()) {
+        return fmt::format("refused ({})", code);
     }
     return "";
 }

@@ -41,6 +41,20 @@ std::string GetShortMessageFromError(std::string_view text) {
     return AsText(FindMember(text, "short"));
 }
 
+std::string ServerRefusal(const HttpResponse& response) {
+    constexpr int FirstClientError = 400;
+    constexpr int FirstServerError = 500;
+    if (response.status < FirstClientError || response.status >= FirstServerError) {
+        return "";
+    }
+    try {
+        const Json code = ParseObjectReply(response.body)["short"];
+        return code.IsString() ? code.AsString() : "";
+    } catch (const JsonError&) {
+        return "";
+    }
+}
+
 Json ExpectObject(const Json& json) {
     if (!json.IsObject()) {
         json.Fail("expected an object");

@@ -19,6 +19,10 @@ std::string GetValueFromJsonResponce(std::string_view text, std::string_view key
 /// The code under "short", which the screens show as a term; empty if there is none.
 std::string GetShortMessageFromError(std::string_view text);
 
+/// The code of a refusal in the server's own words: a 4xx reply whose body is a JSON object with a "short"
+/// text. Empty for any other reply, such as a page of a network in between.
+std::string ServerRefusal(const HttpResponse& response);
+
 /// These throw `JsonError` for any other type, null included.
 Json ExpectObject(const Json& json);
 Json ParseObjectReply(std::string_view body);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/Json.h"
+#include "online/ServerReply.h"
 #include "player/Player.h"
 
 namespace glintfall {
@@ -40,12 +41,7 @@ std::optional<Json> ReadServerJson(const std::string& body) {
 
 bool RefusesToken(const HttpResponse& response) {
     constexpr int Unauthorized = 401;
-    if (response.status != Unauthorized) {
-        return false;
-    }
-    const std::optional<Json> reply = ReadServerJson(response.body);
-    return reply && reply->IsObject() && (*reply)["short"].IsString() &&
-           (*reply)["short"].AsString() == TokenRefusal;
+    return response.status == Unauthorized && ServerRefusal(response) == TokenRefusal;
 }
 
 struct AccountKeys {
