@@ -4,6 +4,7 @@
 #include "app/GameInstaller.h"
 #include "app/OptionChecks.h"
 #include "base/CommandLine.h"
+#include "base/Log.h"
 #include "engine/Scene.h"
 #include "platform/DataFolder.h"
 #include "platform/SdlAudio.h"
@@ -22,7 +23,15 @@ struct Options {
     std::string server;
     std::string language = SystemLanguage();
     std::string size;
+    std::optional<uint64_t> seed;
 };
+
+/// The given seed, or a new one. It goes to the log, so that --seed can deal the same boards again.
+uint64_t ChooseSeed(const Options& options) {
+    const uint64_t seed = options.seed ? *options.seed : std::random_device()();
+    Log::Info("Random seed: {}", seed);
+    return seed;
+}
 
 class WindowedGame : public Owner {
 public:
@@ -39,7 +48,7 @@ public:
                  .dataFolder = _dataFolder.Path(),
                  .server = options.server,
                  .language = options.language,
-                 .seed = std::random_device()(),
+                 .seed = ChooseSeed(options),
                  .screenSize = _window.PixelSize(),
                  .opensAddresses = true}) {
         _window.Paused.Subscribe(*this, [this] { SetPaused(true); });
@@ -96,6 +105,8 @@ int main(int argc, char** argv) {
         .Check(glintfall::CheckLanguage)
         .Option("--size", options.size, "The window's size, such as 640x1136")
         .Check(glintfall::CheckScreenSize)
+        .Option("--seed", options.seed,
+                "The seed of the random source, in place of a new one at each start; the log names it")
         .Run(argc, argv, [&] {
             glintfall::WindowedGame(options).Run();
             return 0;

@@ -38,6 +38,12 @@ CommandLine& CommandLine::Option(const std::string& name, uint64_t& value, const
     return *this;
 }
 
+CommandLine& CommandLine::Option(const std::string& name, std::optional<uint64_t>& value,
+                                 const std::string& help) {
+    _parser->last = _parser->app.add_option(name, value, help);
+    return *this;
+}
+
 CommandLine& CommandLine::Flag(const std::string& name, bool& value, const std::string& help) {
     _parser->last = _parser->app.add_flag(name, value, help);
     return *this;

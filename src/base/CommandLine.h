@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace glintfall {
@@ -17,6 +18,8 @@ public:
     CommandLine& Option(const std::string& name, std::string& value, const std::string& help);
     CommandLine& Option(const std::string& name, int& value, const std::string& help);
     CommandLine& Option(const std::string& name, uint64_t& value, const std::string& help);
+    /// Empty unless the option is given.
+    CommandLine& Option(const std::string& name, std::optional<uint64_t>& value, const std::string& help);
     CommandLine& Flag(const std::string& name, bool& value, const std::string& help);
     /// The option added last must be given.
     CommandLine& Required();

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "platform/SdlFonts.h"
 #include "platform/SdlWindow.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SoftwareStamp.h"
 #include "platform/sdl/StampMaker.h"
 
@@ -71,10 +72,13 @@ void DrawStamp(SDL_Renderer* renderer, const Stamp& stamp, const SDL_Rect& clip)
     SDL_Rect target = stamp.target;
     if (stamp.degrees != 0) {
         // A turned copy is filtered, and the filter reaches half a pixel past the part copied: past the
-        // picture, into whatever lies beside it on its page. Leaving out the outer ring of its clear frame
-        // keeps the filter inside, and the frame that is left still smooths the edges.
+        // picture, into whatever lies beside it on its page. Leaving out the outer half of its clear frame
+        // keeps the filter inside, and the half that is left still smooths the edges.
+        constexpr int Inset = PictureCache::Frame / 2;
+        static_assert(Inset >= 1,
+                      "the filter reaches half a pixel past the copy, so a whole one must be left out");
         const auto inside = [](SDL_Rect rect) {
-            return SDL_Rect{rect.x + 1, rect.y + 1, rect.w - 2, rect.h - 2};
+            return SDL_Rect{rect.x + Inset, rect.y + Inset, rect.w - 2 * Inset, rect.h - 2 * Inset};
         };
         source = inside(source);
         target = inside(target);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -37,6 +38,26 @@ TEST(CommandLine, ACheckRefusesAGivenValueInOneLineButLeavesTheDefault) {
         EXPECT_EQ(testing::internal::GetCapturedStderr(), each.error);
         EXPECT_EQ(ran, each.runs);
         EXPECT_EQ(status != 0, !each.runs);
+    }
+}
+
+TEST(CommandLine, AnOptionalNumberIsEmptyUnlessGiven) {
+    const struct {
+        std::vector<const char*> arguments;
+        std::optional<uint64_t> value;
+    } cases[] = {
+        {{"program"}, std::nullopt},
+        {{"program", "--seed", "0"}, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.arguments.size());
+        std::optional<uint64_t> value;
+        const int status =
+            CommandLine("program", "Takes a seed.")
+                .Option("--seed", value, "A seed")
+                .Run(static_cast<int>(each.arguments.size()), each.arguments.data(), [] { return 0; });
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(value, each.value);
     }
 }
 

@@ -27,6 +27,27 @@ using Cell = std::pair<int, int>;
 /// 'r', 'y' or 'g' for each cell whose drop can be made out.
 using Drops = std::map<Cell, char>;
 
+/// The drops of the rehearsal's board, each by the letter that the window's colour is read as.
+Drops DropsOn(const Json& board) {
+    const std::map<std::string, char> letters = {{"Red", 'r'}, {"Yellow", 'y'}, {"LightGreen", 'g'}};
+    Drops drops;
+    for (const Json& entity : board["entities"].Items()) {
+        if (const auto letter = letters.find(entity["selectable"].StringOr("")); letter != letters.end()) {
+            drops[{entity["x"].AsInt(), entity["y"].AsInt()}] = letter->second;
+        }
+    }
+    return drops;
+}
+
+/// The drive's command for that chain.
+std::string ChainCommand(const std::vector<Cell>& chain) {
+    std::string command = "chain";
+    for (const auto& [x, y] : chain) {
+        command += fmt::format(" {},{}", x, y);
+    }
+    return command;
+}
+
 /// Extends `chain` in every way, up to a length that is plenty, and keeps the longest in `best`.
 void Extend(const Drops& drops, std::vector<Cell> chain, std::vector<Cell>& best) {
     constexpr size_t Plenty = 7;
@@ -89,6 +110,9 @@ class Window : public DriveTest {
 protected:
     static constexpr int Width = 800;
     static constexpr int Height = 740;
+    /// Of the game and its rehearsal. On it the test's way of playing wins the first level with 9 of its 15
+    /// moves to spare; on about one seed in 1,300 it loses.
+    static constexpr uint64_t Seed = 3690;
 
     void SetUp() override {
         const std::string id = GameWindow(desktop);
@@ -98,10 +122,12 @@ protected:
         // An OpenGL renderer has SDL make the window anew, which forgets what was set on it before.
         EXPECT_THAT(desktop.Property(id, "WM_NORMAL_HINTS"), testing::HasSubstr("minimum size"));
         ExpectTheRendererAskedFor(GameLog());
+        EXPECT_THAT(GameLog(), testing::HasSubstr(fmt::format("Random seed: {}\n", Seed)));
 
         desktop.Do(
             fmt::format("windowmove {0} 0 0 windowsize {0} {1} {2} windowfocus {0}", id, Width, Height));
         options.size = fmt::format("{}x{}", Width, Height);
+        options.seed = Seed;
     }
 
     void TearDown() override {
@@ -186,28 +212,52 @@ protected:
         return votes.size() < 4 ? '?' : votes[votes.size() / 2];
     }
 
-    Drops ReadDropsAtRest(const std::vector<Cell>& fields) {
-        Drops drops;
-        Eventually([&] {
-            std::this_thread::sleep_for(500ms);
-            desktop.Look();
-            Drops now;
-            for (const Cell& cell : fields) {
-                now[cell] = DropAt(cell);
-            }
-            return std::exchange(drops, now) == now;
-        });
-        return drops;
+    /// Waits until the game logs that its board takes that move. Throws if it never does.
+    void AwaitReadyFor(int move) {
+        const std::string line = fmt::format("The board is ready for move {}\n", move);
+        if (!Eventually([&] { return GameLog().find(line) != std::string::npos; })) {
+            throw std::runtime_error(
+                fmt::format("the game's board never became ready for move {} on seed {}", move, Seed));
+        }
     }
 
-    bool LevelIsComplete() const {
-        return ReadFile(data.Path() / "analytics.jsonl").value_or("").find("Complete") != std::string::npos;
+    /// Whether the window comes to show `drops`: every drop that can be made out there is the one in `drops`,
+    /// and at least half can be made out (a hint or a flash hides some).
+    bool WindowShows(const Drops& drops) {
+        return Eventually([&] {
+            desktop.Look();
+            size_t alike = 0;
+            for (const auto& [cell, color] : drops) {
+                const char seen = DropAt(cell);
+                if (seen != '?' && seen != color) {
+                    return false;
+                }
+                alike += seen == color;
+            }
+            return 2 * alike >= drops.size();
+        });
+    }
+
+    /// The level's result in the game, once it has one.
+    std::optional<std::string> ResultInTheGame() const {
+        std::optional<std::string> result;
+        Eventually([&] {
+            const std::string events = ReadFile(data.Path() / "analytics.jsonl").value_or("");
+            for (const char* status : {"Complete", "Fail"}) {
+                if (events.find(fmt::format("\"status\":\"{}\"", status)) != std::string::npos) {
+                    result = status;
+                }
+            }
+            return result.has_value();
+        });
+        return result;
     }
 
     TemporaryFolder data;
     const std::filesystem::path gameLog = data.Path() / "log.txt";
     Desktop desktop;
-    ChildProcess program{{ChildProcess::Built("glintfall"), "--data-dir", data.Path(), "--lang", "en"},
+    ChildProcess program{{ChildProcess::Built("glintfall"), "--data-dir", data.Path(), "--lang", "en",
+                          "--seed", std::to_string(Seed)},
                          {desktop.DisplayEntry(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
                          gameLog};
 };
@@ -230,25 +280,27 @@ TEST_F(Window, ANewPlayerWinsTheFirstLevelAndKeepsTheProgress) {
     Run("until GameplayScreen; settle; wait 0.3");
     AwaitLook("the tutorial");
 
-    std::vector<Cell> fields;
-    for (const Json& entity : Run("board")["entities"].Items()) {
-        if (entity["layer"].AsString() == "Field") {
-            fields.emplace_back(entity["x"].AsInt(), entity["y"].AsInt());
-        }
+    // The tutorial's two chains; then the goals are red and yellow, taken in turn. The rehearsal, dealt the
+    // same drops, makes each move too, and so tells which drops the window should come to show.
+    const std::vector<std::vector<Cell>> tutorial = {{{1, 1}, {2, 1}, {3, 1}},
+                                                     {{0, 3}, {1, 4}, {2, 3}, {3, 4}}};
+    Json board = Run("board");
+    int moves = 0;
+    for (; board["result"].IsNull(); ++moves) {
+        ASSERT_EQ(board["moves"].AsInt(), moves) << "The rehearsal's chain made no move";
+        AwaitReadyFor(moves + 1);
+        const Drops drops = DropsOn(board);
+        ASSERT_TRUE(WindowShows(drops))
+            << "The window's board is not the rehearsal's before move " << moves + 1 << " on seed " << Seed;
+        const std::vector<Cell> chain =
+            moves < std::ssize(tutorial) ? tutorial[moves] : FindChain(drops, moves % 2 == 0 ? "ryg" : "yrg");
+        ASSERT_FALSE(chain.empty()) << "No chain for move " << moves + 1 << " on seed " << Seed;
+        Drag(chain);
+        board = Run(ChainCommand(chain) + "; settle; board");
     }
-    // The tutorial's two chains; then the goals are red and yellow, taken in turn.
-    Drag({{1, 1}, {2, 1}, {3, 1}});
-    ReadDropsAtRest(fields);
-    Drag({{0, 3}, {1, 4}, {2, 3}, {3, 4}});
-    for (int turn = 0; turn < 60; ++turn) {
-        const Drops drops = ReadDropsAtRest(fields);
-        if (LevelIsComplete()) {
-            break;
-        }
-        if (const std::vector<Cell> chain = FindChain(drops, turn % 2 == 0 ? "ryg" : "yrg"); !chain.empty()) {
-            Drag(chain);
-        }
-    }
+    const std::string lost = fmt::format("Level 1 was lost on seed {} after {} moves", Seed, moves);
+    ASSERT_EQ(board["result"].AsString(), "Won") << lost << " in the rehearsal";
+    ASSERT_EQ(ResultInTheGame(), "Complete") << lost << " in the window";
     ASSERT_EQ(program.Stop(), 0);
 
     Quit();

@@ -1,5 +1,6 @@
 #include "presentation/level/GameplayScreen.h"
 
+#include "base/Log.h"
 #include "board/LevelSystems.h"
 #include "chain/Chain.h"
 #include "engine/Scene.h"
@@ -71,6 +72,7 @@ void GameplayScreen::Tick() {
     if (_start.isMultiplayer) {
         CheckMultiplayerGameDuration();
     }
+    LogWhenReadyForAMove();
 }
 
 void GameplayScreen::OnDisposed() {
@@ -153,6 +155,17 @@ void GameplayScreen::PlaceStartItems() {
     StartPlacement::PlaceBoosters(game, _services.random, player, _start.boosterForUseOnStart);
     if (player.CurrentLevel() >= Milestones::FirstStreakLevel) {
         StartPlacement::PlaceStreakReward(game, _services.random, player.GetGlobals().LevelsWonInRow());
+    }
+}
+
+/// The log tells when each move can be made, so that a run can be followed from outside: by someone reading
+/// the log beside a game that was seeded with --seed, or by a program that plays the window.
+void GameplayScreen::LogWhenReadyForAMove() {
+    // A system hears of what a later one did only in the next tick, so one quiet tick proves nothing.
+    constexpr int QuietTicksNeeded = 3;
+    _ticksTakingTouch = TakesTouch() ? _ticksTakingTouch + 1 : 0;
+    if (_ticksTakingTouch == QuietTicksNeeded && !_result) {
+        Log::Info("The board is ready for move {}", _state.moves().value + 1);
     }
 }
 

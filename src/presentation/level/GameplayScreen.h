@@ -99,6 +99,7 @@ private:
     Task StartGameAfterAppearAnimation();
     Task StartCounter();
     void PlaceStartItems();
+    void LogWhenReadyForAMove();
 
     void OnPauseButtonClicked();
     bool CanPause() const;
@@ -150,6 +151,8 @@ private:
     std::optional<DateTime> _gameBeginTime;
     std::optional<LevelResult> _result;
     bool _startItemsPlaced = false;
+    /// How many ticks in a row the board has taken touches.
+    int _ticksTakingTouch = 0;
     bool _costsLife = false;
     bool _canceled = false;
     Scope _shuffle;
