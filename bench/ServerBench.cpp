@@ -27,7 +27,8 @@ constexpr const char* AddAccounts = R"(
     SELECT 'Player' || n, 'player' || n, iif(n % 50, n * 7 % 40 * 10, n / 5), 1, 1 FROM numbers)";
 
 /// Every request first looks for games to close, so it must not read the games that wait: random games whose
-/// creator has posted, challenges that the friend has yet to answer, and a few turns being played. `?1` is now.
+/// creator has posted, challenges that the friend has yet to answer, and a few turns being played. `?1` is
+/// now.
 constexpr const char* AddOpenGames = R"(
     WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 20000)
     INSERT INTO games (creator, creator_state, creator_score, creator_started_at, opponent, tier, timed, map,
