@@ -158,14 +158,15 @@ void NetworkController::Push(std::string_view name, RequestQueue::Builder build,
         }
         onResponse(code, SuccessCode);
     };
-    const auto onRefused = [this, onError, carriesRecordName](const std::string& code) {
+    const auto onRefused = [this, name = std::string(name), onResponse, onError,
+                            carriesRecordName](const std::string& code) {
         const std::optional<std::string> fallback = _session.NameClaimFallback();
         if (carriesRecordName && code == NameTaken && fallback) {
-            Log::Info("The name {} is another player's on this server, so the account keeps {}",
-                      User().username, *fallback);
             _session.EndNameClaim();
-            // Which pushes the progress that the refusal kept from the server.
-            _player.SetName(*fallback);
+            TakeFallbackName(*fallback);
+            // The refusal kept the progress from the server too. The operation goes on with the answer to
+            // the push that carries it under the fallback.
+            Push(name, PreparePush(User()), onResponse, onError);
             return;
         }
         onError(code);
@@ -176,6 +177,15 @@ void NetworkController::Push(std::string_view name, RequestQueue::Builder build,
         _requests.SendInOrder(name, build, onReply);
     };
     CheckLogin(name, start, onError);
+}
+
+/// Without a push of its own, as the account creation takes the server's name: the push that the refusal
+/// calls for carries it.
+void NetworkController::TakeFallbackName(const std::string& fallback) {
+    Log::Info("The name {} is another player's on this server, so the account keeps {}", User().username,
+              fallback);
+    User().username = fallback;
+    _player.SaveUser();
 }
 
 NetworkController::LocalState NetworkController::CurrentLocalState() const {
