@@ -93,6 +93,7 @@ void NetworkController::ChangeUser(int oldUserId, int newUserId, const std::stri
     const auto onChanged = [this, response](const std::pair<UserInfo, std::string>& reply) {
         const auto& [account, body] = reply;
         _session.SetToken(account.token.Token);
+        _session.Claim().AccountChanged();
         TakeServerCopy(account.user);
         _player.SaveUser();
         response(body, SuccessCode);
@@ -154,20 +155,20 @@ void NetworkController::Push(std::string_view name, RequestQueue::Builder build,
     };
     const auto onAccepted = [this, onResponse, carriesRecordName](const std::string& code) {
         if (carriesRecordName) {
-            _session.EndNameClaim();
+            _session.Claim().NameAccepted();
         }
         onResponse(code, SuccessCode);
     };
     const auto onRefused = [this, name = std::string(name), onResponse, onError,
                             carriesRecordName](const std::string& code) {
-        const std::optional<std::string> fallback = _session.NameClaimFallback();
-        if (carriesRecordName && code == NameTaken && fallback) {
-            _session.EndNameClaim();
-            TakeFallbackName(*fallback);
-            // The refusal kept the progress from the server too. The operation goes on with the answer to
-            // the push that carries it under the fallback.
-            Push(name, PreparePush(User()), onResponse, onError);
-            return;
+        if (carriesRecordName && code == NameTaken) {
+            if (const std::optional<std::string> fallback = _session.Claim().NameTaken()) {
+                TakeFallbackName(*fallback);
+                // The refusal kept the progress from the server too. The operation goes on with the answer
+                // to the push that carries it under the fallback.
+                Push(name, PreparePush(User()), onResponse, onError);
+                return;
+            }
         }
         onError(code);
     };

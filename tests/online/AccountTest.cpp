@@ -522,6 +522,55 @@ TEST_F(ForgetfulServerTest, TheNewAccountKeepsTheChosenNameUnlessTheServerHasItA
     }
 }
 
+TEST_F(ForgetfulServerTest, AMoveToAnotherServerAndBackKeepsTheNameClaim) {
+    struct Case {
+        const char* name;
+        /// The new account is made before the move, so that its fallback waits for the first push; or else
+        /// the lost name waits for the new account.
+        bool accountMade;
+        /// Under the single keys of the previous build, which kept them for the server of the token in use.
+        bool keptByThePreviousBuild;
+    };
+    const Case cases[] = {
+        {"the lost name", false, false},
+        {"the fallback", true, false},
+        {"the lost name, as the previous build kept it", false, true},
+        {"the fallback, as the previous build kept it", true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        StartAfresh();
+        if (each.accountMade) {
+            LeaveAClaimThatMeetsATakenName();
+        } else {
+            LoseTheAccountOfHeron(false);
+        }
+        if (each.keptByThePreviousBuild) {
+            for (const std::string_view key : {"lostAccountName", "nameClaimFallback"}) {
+                const std::string perServer = fmt::format("{} {}", key, s->network.Session().Identity());
+                if (device->store.HasKey(perServer)) {
+                    device->store.SetString(key, device->store.GetString(perServer));
+                    device->store.DeleteKey(perServer);
+                }
+            }
+        }
+
+        const LoopbackServer elsewhere;
+        Restart(ServerAddress::Remote(elsewhere.Url()));
+        s->LogIn();
+        EXPECT_EQ(s->player.Name(), "Player1") << "the claim is the other server's";
+        Restart();
+        s->LogIn();
+
+        EXPECT_THAT(s->Outcomes(), ElementsAre("got user"));
+        // The newcomer is the first account there and holds "Heron", so the player's is the second.
+        const std::string name = each.accountMade ? "Player2" : "Heron";
+        const UserData copy = ServerCopy();
+        EXPECT_EQ(std::tuple(s->player.Name(), copy.username, copy.coins), std::tuple(name, name, 300));
+        EXPECT_EQ(Accounts(), each.accountMade ? 2 : 1);
+    }
+}
+
 TEST_F(ForgetfulServerTest, AFetchWhosePushMeetsATakenNameEndsWithTheFallback) {
     struct Case {
         const char* name;
