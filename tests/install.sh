@@ -73,6 +73,9 @@ done <<'END'
 --server http://[::1
 --server http://game example.org
 --size abc
+--seed -1
+--seed 0x10
+--seed 99999999999999999999
 END
 
 refuses display env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game"

@@ -16,6 +16,7 @@ public:
 
     /// What `value` holds is the default. A name without dashes is a positional argument.
     CommandLine& Option(const std::string& name, std::string& value, const std::string& help);
+    /// A number is plain decimal digits, within what its type holds: no sign, blank or base prefix.
     CommandLine& Option(const std::string& name, int& value, const std::string& help);
     CommandLine& Option(const std::string& name, uint64_t& value, const std::string& help);
     /// Empty unless the option is given.
@@ -23,6 +24,8 @@ public:
     CommandLine& Flag(const std::string& name, bool& value, const std::string& help);
     /// The option added last must be given.
     CommandLine& Required();
+    /// The number option added last takes only values from `least` to `most`.
+    CommandLine& Range(uint64_t least, uint64_t most);
     /// A value given for the option added last is refused, as a bad argument, if `check` throws for it; the
     /// exception says why. The default is not checked.
     CommandLine& Check(std::function<void(const std::string&)> check);

@@ -113,13 +113,7 @@ void NetworkController::OnUserCreated(const UserInfo& account, const std::string
 void NetworkController::TakeNewAccount(const UserInfo& account) {
     _session.SetToken(account.token.Token);
     User().id = account.user.id;
-    const std::string lostName = _session.TakeNameOfLostAccount();
-    if (!lostName.empty() && lostName != account.user.username) {
-        User().username = lostName;
-        _session.ClaimName(account.user.username);
-    } else {
-        User().username = account.user.username;
-    }
+    User().username = _session.Claim().AccountMade(account.user.username);
     ++_recordGeneration;
     _player.SaveUser();
 }

@@ -209,9 +209,10 @@ private:
 
     RequestQueue::Builder PreparePush(const UserData& user, const Amendment& amend = {});
     /// Waits for the account if there is none. A push of the record's own name that finds it taken on a new
-    /// account falls back on the server's.
+    /// account falls back on the server's, and is answered as the push under that name is.
     void Push(std::string_view name, RequestQueue::Builder build, ResponseCallback onResponse,
               ErrorHandler onError, bool carriesRecordName = true);
+    void TakeFallbackName(const std::string& fallback);
     LocalState CurrentLocalState() const;
     void Fetch(const ProfileFetch& fetch, std::optional<LocalState> forcedSince);
     void Reconcile(const ProfileFetch& fetch, UserData server);

@@ -93,6 +93,7 @@ void NetworkController::ChangeUser(int oldUserId, int newUserId, const std::stri
     const auto onChanged = [this, response](const std::pair<UserInfo, std::string>& reply) {
         const auto& [account, body] = reply;
         _session.SetToken(account.token.Token);
+        _session.Claim().AccountChanged();
         TakeServerCopy(account.user);
         _player.SaveUser();
         response(body, SuccessCode);
@@ -154,19 +155,20 @@ void NetworkController::Push(std::string_view name, RequestQueue::Builder build,
     };
     const auto onAccepted = [this, onResponse, carriesRecordName](const std::string& code) {
         if (carriesRecordName) {
-            _session.EndNameClaim();
+            _session.Claim().NameAccepted();
         }
         onResponse(code, SuccessCode);
     };
-    const auto onRefused = [this, onError, carriesRecordName](const std::string& code) {
-        const std::optional<std::string> fallback = _session.NameClaimFallback();
-        if (carriesRecordName && code == NameTaken && fallback) {
-            Log::Info("The name {} is another player's on this server, so the account keeps {}",
-                      User().username, *fallback);
-            _session.EndNameClaim();
-            // Which pushes the progress that the refusal kept from the server.
-            _player.SetName(*fallback);
-            return;
+    const auto onRefused = [this, name = std::string(name), onResponse, onError,
+                            carriesRecordName](const std::string& code) {
+        if (carriesRecordName && code == NameTaken) {
+            if (const std::optional<std::string> fallback = _session.Claim().NameTaken()) {
+                TakeFallbackName(*fallback);
+                // The refusal kept the progress from the server too. The operation goes on with the answer
+                // to the push that carries it under the fallback.
+                Push(name, PreparePush(User()), onResponse, onError);
+                return;
+            }
         }
         onError(code);
     };
@@ -176,6 +178,15 @@ void NetworkController::Push(std::string_view name, RequestQueue::Builder build,
         _requests.SendInOrder(name, build, onReply);
     };
     CheckLogin(name, start, onError);
+}
+
+/// Without a push of its own, as the account creation takes the server's name: the push that the refusal
+/// calls for carries it.
+void NetworkController::TakeFallbackName(const std::string& fallback) {
+    Log::Info("The name {} is another player's on this server, so the account keeps {}", User().username,
+              fallback);
+    User().username = fallback;
+    _player.SaveUser();
 }
 
 NetworkController::LocalState NetworkController::CurrentLocalState() const {

@@ -22,13 +22,15 @@ bool IsSameGame(const UnsentResult& one, const UnsentResult& other) {
     return one.server == other.server && one.userId == other.userId && one.gameId == other.gameId;
 }
 
-/// What the server did with a posted result: "took" it, or "refused" it in its own words. Empty for any other
-/// reply (no connection, a time-out, a 5xx, somebody else's page), after which the result is sent again.
-std::string SettlementOf(const HttpResponse& response) {
+/// What the server did with the posted result of game `gameId`: "took" it, answering with that game, or
+/// "refused" it in its own words. Empty for any other reply (no connection, a time-out, a 5xx, somebody
+/// else's page, any object that is not that game), after which the result is sent again.
+std::string SettlementOf(const HttpResponse& response, int gameId) {
     if (!response.Failed()) {
         try {
-            ReadGame(response.body);
-            return "took";
+            if (ReadGame(response.body).gameId == gameId) {
+                return "took";
+            }
         } catch (const JsonError&) {
             // Not the server's own reply.
         }
@@ -155,7 +157,7 @@ ReplyHandler NetworkController::SettlingUnsentResult(std::optional<UnsentResult>
                                                      ReplyHandler onReply) {
     return [this, result = std::move(result), onReply = std::move(onReply)](const HttpResponse& response) {
         if (result) {
-            if (const std::string settlement = SettlementOf(response); settlement.empty()) {
+            if (const std::string settlement = SettlementOf(response, result->gameId); settlement.empty()) {
                 Log::Info("The result of versus game {} is kept, to be posted again", result->gameId);
             } else {
                 Log::Info("The server {} the result of versus game {}", settlement, result->gameId);

@@ -13,10 +13,6 @@ namespace {
 constexpr std::string_view TokenServerKey = "tokenServer";
 /// Present while the server has not yet accepted the token now in use.
 constexpr std::string_view UnconfirmedKey = "tokenUnconfirmed";
-/// The name of an account whose token was dropped, until an account replaces it.
-constexpr std::string_view LostAccountNameKey = "lostAccountName";
-/// The name that the server gave a new account, while the record claims its own name there.
-constexpr std::string_view NameClaimFallbackKey = "nameClaimFallback";
 /// The server's own words for a token that it does not know.
 constexpr std::string_view TokenRefusal = "unauthorized";
 
@@ -61,9 +57,12 @@ struct AccountKeys {
 }  // namespace
 
 ServerSession::ServerSession(ServerAddress address, Player& player)
-    : _address(std::move(address)), _player(player) {
+    : _address(std::move(address)),
+      _player(player),
+      _nameClaim(player.GetGlobals().Store(), _address.identity) {
     SettingsStore& store = _player.GetGlobals().Store();
     const std::string issuer = store.GetString(TokenServerKey, _address.identity);
+    NameClaim::TakeOverSingleKeys(store, issuer);
     AdoptStoredToken();
     if (issuer != _address.identity) {
         PutAccountAside(issuer);
@@ -80,7 +79,6 @@ void ServerSession::SetToken(const std::string& token) {
     _player.GetUserInfo().token.Token = token;
     _player.GetGlobals().SetGlintfallToken(token);
     SetConfirmed(token.empty());
-    EndNameClaim();
 }
 
 bool ServerSession::ConfirmOrDropToken(std::string_view authorization, const HttpResponse& response) {
@@ -99,11 +97,10 @@ bool ServerSession::ConfirmOrDropToken(std::string_view authorization, const Htt
         return false;
     }
     _droppedTokenThisRun = true;
-    SettingsStore& store = _player.GetGlobals().Store();
-    store.SetString(LostAccountNameKey, _player.GetUserInfo().user.username);
+    _nameClaim.TokenDropped(_player.GetUserInfo().user.username);
     SetToken("");
     // It would otherwise be taken up again at the next start.
-    store.DeleteKey(Globals::OldTokenKey);
+    _player.GetGlobals().Store().DeleteKey(Globals::OldTokenKey);
     return true;
 }
 
@@ -124,27 +121,6 @@ void ServerSession::AdoptStoredToken() {
 // Only the server gives a record its id, so this needs no mark of its own to last across restarts.
 bool ServerSession::AwaitsFirstFetch() const {
     return !Token().empty() && _player.GetUserInfo().user.id == 0;
-}
-
-std::string ServerSession::TakeNameOfLostAccount() {
-    SettingsStore& store = _player.GetGlobals().Store();
-    std::string name = store.GetString(LostAccountNameKey);
-    store.DeleteKey(LostAccountNameKey);
-    return name;
-}
-
-void ServerSession::ClaimName(const std::string& serverName) {
-    _player.GetGlobals().Store().SetString(NameClaimFallbackKey, serverName);
-}
-
-std::optional<std::string> ServerSession::NameClaimFallback() const {
-    const SettingsStore& store = _player.GetGlobals().Store();
-    return store.HasKey(NameClaimFallbackKey) ? std::optional(store.GetString(NameClaimFallbackKey))
-                                              : std::nullopt;
-}
-
-void ServerSession::EndNameClaim() {
-    _player.GetGlobals().Store().DeleteKey(NameClaimFallbackKey);
 }
 
 bool ServerSession::IsConfirmed() const {
@@ -193,7 +169,6 @@ void ServerSession::PutAccountAside(std::string_view server) {
     store.SetInt(keys.unconfirmed, IsConfirmed() ? 0 : 1);
     store.SetInt(keys.userId, user.id);
     store.SetString(keys.username, user.username);
-    store.DeleteKey(LostAccountNameKey);
 }
 
 void ServerSession::TakeUpAccount(std::string_view server) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "online/NameClaim.h"
 #include "online/ServerAddress.h"
 #include "online/services/HttpClient.h"
 
@@ -29,12 +30,12 @@ public:
 
     /// Empty while there is no account.
     const std::string& Token() const;
-    /// Writes the record and the settings key, and ends a claim of the name. The caller saves the record. A
-    /// new token waits for the server's first acceptance.
+    /// Writes the record and the settings key. The caller saves the record. A new token waits for the
+    /// server's first acceptance.
     void SetToken(const std::string& token);
     /// Learns from a reply to a request that carried `authorization`: the server's first acceptance confirms
     /// the token in use, and its own refusal of a confirmed one drops it from the record and the settings
-    /// key, keeping the record's name for the account that replaces it. True if the token was dropped.
+    /// key, and tells the name claim. True if the token was dropped.
     bool ConfirmOrDropToken(std::string_view authorization, const HttpResponse& response);
     /// From the sending of an account change to its answer: the server may close the sessions of the token
     /// that the change carries before the answer arrives, so a refusal of that token tells nothing.
@@ -46,13 +47,8 @@ public:
     /// older build's token was adopted. Pushing it could wipe the only good copy of the player's progress.
     bool AwaitsFirstFetch() const;
 
-    /// The name of the account whose token was dropped, once; empty if there was none.
-    std::string TakeNameOfLostAccount();
-    /// A new account that the record gives its own name to keeps `serverName` should that be taken there.
-    void ClaimName(const std::string& serverName);
-    /// The name to fall back on while a claim waits for the server's first answer.
-    std::optional<std::string> NameClaimFallback() const;
-    void EndNameClaim();
+    /// The claim of the record's name on this server.
+    NameClaim& Claim() { return _nameClaim; }
 
     /// `path` is below the base address. A POST without a body sends "{}".
     HttpRequest CreateRequest(HttpMethod method, std::string_view path, std::string body,
@@ -71,6 +67,7 @@ private:
 
     ServerAddress _address;
     Player& _player;
+    NameClaim _nameClaim;
     /// The authorization of an account change under way.
     std::optional<std::string> _changeAuthorization;
     bool _droppedTokenThisRun = false;

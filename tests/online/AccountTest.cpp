@@ -332,7 +332,7 @@ protected:
     void Restart() { Restart(ServerAddress::Remote(server->Url())); }
     void Restart(ServerAddress address) {
         s.reset();
-        s.emplace(device, std::move(address));
+        s.emplace(*device, std::move(address));
         s->Listen(s->network.OnGetUser, "got user");
         s->Listen(s->network.OnGetOpponents, "games");
         s->Listen(s->network.OnGetOpponentsError, "games failed");
@@ -344,6 +344,13 @@ protected:
         server.emplace(Database(++_replacements), port);
     }
     int Accounts() const { return CountAccounts(Database(_replacements)); }
+    /// A device of its own, on a database that has never seen it.
+    void StartAfresh() {
+        s.reset();
+        device.emplace();
+        ReplaceDatabase();
+        Restart();
+    }
 
     /// To its end, and forgets what it has heard.
     void LogIn() {
@@ -379,12 +386,34 @@ protected:
         return newcomer.player.Name();
     }
 
+    /// "Heron" with 300 coins loses the account to a new database, in which a newcomer may take the name.
+    void LoseTheAccountOfHeron(bool takenThere) {
+        LogIn();
+        s->player.SetName("Heron");
+        s->player.SetCoins(300);
+        s->Settle();
+        ReplaceDatabase();
+        if (takenThere) {
+            NewcomersName("Heron");
+        }
+        AskForFriends();
+        EXPECT_THAT(s->Outcomes(), ElementsAre("friends failed"));
+    }
+    /// The new account claims "Heron" where a newcomer has it, and the run ends before its first push is
+    /// answered.
+    void LeaveAClaimThatMeetsATakenName() {
+        LoseTheAccountOfHeron(true);
+        s->http.Hold("updateUser");
+        AskForFriends();
+        EXPECT_THAT(s->Outcomes(), ElementsAre("got user", "friends"));
+    }
+
     using Friends = NetworkController::Friends;
 
     LogCapture log;
     TemporaryFolder folder;
     std::optional<LoopbackServer> server{std::in_place, Database(0)};
-    OnlineDevice device;
+    std::optional<OnlineDevice> device{std::in_place};
     std::optional<OnlineSession> s;
 
 private:
@@ -493,6 +522,82 @@ TEST_F(ForgetfulServerTest, TheNewAccountKeepsTheChosenNameUnlessTheServerHasItA
     }
 }
 
+TEST_F(ForgetfulServerTest, AMoveToAnotherServerAndBackKeepsTheNameClaim) {
+    struct Case {
+        const char* name;
+        /// The new account is made before the move, so that its fallback waits for the first push; or else
+        /// the lost name waits for the new account.
+        bool accountMade;
+        /// Under the single keys of the previous build, which kept them for the server of the token in use.
+        bool keptByThePreviousBuild;
+    };
+    const Case cases[] = {
+        {"the lost name", false, false},
+        {"the fallback", true, false},
+        {"the lost name, as the previous build kept it", false, true},
+        {"the fallback, as the previous build kept it", true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        StartAfresh();
+        if (each.accountMade) {
+            LeaveAClaimThatMeetsATakenName();
+        } else {
+            LoseTheAccountOfHeron(false);
+        }
+        if (each.keptByThePreviousBuild) {
+            for (const std::string_view key : {"lostAccountName", "nameClaimFallback"}) {
+                const std::string perServer = fmt::format("{} {}", key, s->network.Session().Identity());
+                if (device->store.HasKey(perServer)) {
+                    device->store.SetString(key, device->store.GetString(perServer));
+                    device->store.DeleteKey(perServer);
+                }
+            }
+        }
+
+        const LoopbackServer elsewhere;
+        Restart(ServerAddress::Remote(elsewhere.Url()));
+        s->LogIn();
+        EXPECT_EQ(s->player.Name(), "Player1") << "the claim is the other server's";
+        Restart();
+        s->LogIn();
+
+        EXPECT_THAT(s->Outcomes(), ElementsAre("got user"));
+        // The newcomer is the first account there and holds "Heron", so the player's is the second.
+        const std::string name = each.accountMade ? "Player2" : "Heron";
+        const UserData copy = ServerCopy();
+        EXPECT_EQ(std::tuple(s->player.Name(), copy.username, copy.coins), std::tuple(name, name, 300));
+        EXPECT_EQ(Accounts(), each.accountMade ? 2 : 1);
+    }
+}
+
+TEST_F(ForgetfulServerTest, AFetchWhosePushMeetsATakenNameEndsWithTheFallback) {
+    struct Case {
+        const char* name;
+        bool startUpLogin;
+    };
+    for (const Case each : {Case{"the start-up login", true}, Case{"the hub's fetch", false}}) {
+        SCOPED_TRACE(each.name);
+        StartAfresh();
+        LeaveAClaimThatMeetsATakenName();
+        Restart();
+        if (each.startUpLogin) {
+            s->network.Login(s->Note<Text>("login failed"));
+        } else {
+            s->network.GetUser();
+        }
+
+        EXPECT_THAT(s->Outcomes(), ElementsAre("got user"));
+        const std::string fetch =
+            each.startUpLogin ? Fetch : fmt::format("GET v2/auth/getUser/{}", s->User().id);
+        // The refused push, the one under the fallback, and the second fetch.
+        EXPECT_THAT(s->http.Lines(), ElementsAre(fetch, Push, Push, fetch));
+        const UserData copy = ServerCopy();
+        EXPECT_EQ(std::tuple(s->player.Name(), copy.username, copy.coins),
+                  std::tuple("Player2", "Player2", 300));
+    }
+}
+
 TEST_F(ForgetfulServerTest, ALateRefusalOfTheLostTokenLeavesTheNewAccountAlone) {
     LogIn();
     ReplaceDatabase();
@@ -507,7 +612,7 @@ TEST_F(ForgetfulServerTest, ALateRefusalOfTheLostTokenLeavesTheNewAccountAlone) 
     s->http.Release();
     EXPECT_THAT(s->Outcomes(), ElementsAre("games failed"));
     EXPECT_EQ(s->network.Session().Token(), token);
-    EXPECT_EQ(device.globals.GlintfallToken(), token);
+    EXPECT_EQ(device->globals.GlintfallToken(), token);
     EXPECT_EQ(Accounts(), 1);
 }
 

@@ -1,5 +1,7 @@
 // A versus result that met an outage: kept until the server takes it or refuses it, and posted again only to
 // the account and server it was played on.
+#include <cstdio>
+
 #include <gmock/gmock.h>
 
 #include "support/base/LogCapture.h"
@@ -17,6 +19,15 @@ using Results = std::vector<UnsentResult>;
 constexpr int MyId = 7;
 constexpr const char* PostOfGame9 = "POST v1/games/9/result";
 const std::string TakenGame = RawServer::Reply(200, R"({"id":9,"scoreCreator":14,"creatorId":7})");
+
+/// The server, for the posts of results: each is answered with its own game.
+std::optional<std::string> TakeEachGame(const std::string& request) {
+    int gameId = 0;
+    if (std::sscanf(request.c_str(), "POST /api/v1/games/%d/result", &gameId) != 1) {
+        return RawServer::Reply(500, "");
+    }
+    return RawServer::Reply(200, fmt::format(R"({{"id":{},"creatorId":7}})", gameId));
+}
 
 /// A device whose account has a token, over a server that answers as each test says.
 struct Client {
@@ -49,11 +60,18 @@ struct Reply {
     std::string bytes;
     /// The server has taken the result or refused it in its own words, so it is not sent again.
     bool settles;
+    /// What the match's own post raises: any reply that reads as a game counts for the match.
+    const char* matchHears = "post failed";
 };
 
 TEST_F(UnsentResultTest, IsKeptUntilTheServerTakesItOrRefusesItInItsOwnWords) {
     const Reply replies[] = {
-        {"taken", TakenGame, true},
+        {"taken", TakenGame, true, "posted"},
+        {"another game", RawServer::Reply(200, R"({"id":10,"scoreCreator":14,"creatorId":7})"), false,
+         "posted"},
+        {"an empty object", RawServer::Reply(200, "{}"), false, "posted"},
+        {"a portal's object", RawServer::Reply(200, R"({"portal":{"login":"http://10.0.0.1/"}})"), false,
+         "posted"},
         {"already posted", RawServer::Reply(409, R"({"short":"result_already_posted"})"), true},
         {"the game is closed", RawServer::Reply(409, R"({"short":"game_closed"})"), true},
         {"the game is gone", RawServer::Reply(404, R"({"short":"not_found"})"), true},
@@ -79,7 +97,7 @@ TEST_F(UnsentResultTest, IsKeptUntilTheServerTakesItOrRefusesItInItsOwnWords) {
         // The match's own post, whose events are as they always were.
         run.s.network.ResultRandomOpponentGame(9, 14);
         EXPECT_EQ(run.Kept(), unsettled) << "kept before it is sent";
-        EXPECT_THAT(run.s.Outcomes(), ElementsAre(reply.bytes == TakenGame ? "posted" : "post failed"));
+        EXPECT_THAT(run.s.Outcomes(), ElementsAre(reply.matchHears));
         EXPECT_EQ(run.Kept(), expected);
 
         // The post at the next start or opening of the hub, which raises none of them.
@@ -123,9 +141,7 @@ TEST_F(UnsentResultTest, GoesOnlyToTheAccountAndServerItWasPlayedOnAtTheStartAnd
     const UnsentResult otherAccount = {.server = Identity(), .userId = 8, .gameId = 10, .points = 3};
     const UnsentResult otherServer = {.server = "elsewhere", .userId = MyId, .gameId = 11, .points = 4};
     Keep({Mine(9), otherAccount, Mine(12, 5), otherServer});
-    server.RespondWith([](const std::string& request) -> std::optional<std::string> {
-        return request.starts_with("POST /api/v1/games/") ? TakenGame : RawServer::Reply(500, "");
-    });
+    server.RespondWith(TakeEachGame);
 
     s.LogIn();
     EXPECT_THAT(s.http.Lines(), ElementsAre("GET v1/profile", PostOfGame9, "POST v1/games/12/result"));
@@ -154,7 +170,7 @@ TEST_F(UnsentResultTest, ALaterMatchNeitherSupersedesNorIsSupersededByAPostAgain
     s.http.Hold("/result");
     s.network.PostUnsentResults();
     s.network.ResultRandomOpponentGame(9, 14);
-    server.AnswerWith(TakenGame);
+    server.RespondWith(TakeEachGame);
     s.http.Release();
 
     EXPECT_THAT(s.Outcomes(), ElementsAre("posted"));
