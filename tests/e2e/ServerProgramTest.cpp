@@ -1,4 +1,5 @@
 // glintfall-server as a host runs it: what it tells the host, what it refuses, and a clock that tests move.
+#include <algorithm>
 #include <ctime>
 
 #include <fmt/core.h>
@@ -54,6 +55,22 @@ TEST(ServerProgram, NamesADatabaseThatItCannotOpenAndLeavesItAsItWas) {
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "no such folder"));
     EXPECT_EQ(ReadFile(notes), someonesNotes);
+}
+
+TEST(ServerProgram, RefusesAPortOutsideSixteenBitsBeforeItMakesAnything) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    const std::filesystem::path errors = folder.Path() / "errors";
+    for (const char* port : {"65536", "-1", "99999999999999999999", "80x", " 80"}) {
+        SCOPED_TRACE(port);
+        ChildProcess server({ChildProcess::Built("glintfall-server"), "--db", database, "--port", port}, {},
+                            errors);
+        EXPECT_EQ(server.Wait(), 1);
+        const std::string said = ReadFile(errors).value_or("");
+        EXPECT_THAT(said, HasSubstr(fmt::format("--port: \"{}\"", port)));
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1);
+        EXPECT_FALSE(std::filesystem::exists(database));
+    }
 }
 
 TEST(ServerProgram, AServerThatCannotListenEndsTheHelperWithItsOwnError) {

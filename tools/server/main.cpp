@@ -1,8 +1,10 @@
 // glintfall-server: the game server as a program of its own, for players who want to meet on it.
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 #include <fmt/core.h>
@@ -72,7 +74,9 @@ int main(int argc, char** argv) {
     CommandLine commandLine("glintfall-server",
                             "Accounts, friends, versus games and rankings for Glintfall.");
     commandLine.Option("--db", database, "The database file; made if it is missing").Required();
-    commandLine.Option("--port", options.port, "The port to listen on; 0 takes a free one").Required();
+    commandLine.Option("--port", options.port, "The port to listen on; 0 takes a free one")
+        .Required()
+        .Range(0, std::numeric_limits<std::uint16_t>::max());
     commandLine.Option("--bind", options.bindAddress,
                        "The address to listen on; 0.0.0.0 lets other machines in");
     commandLine.Option("--clock-offset-file", clockOffsetFile,
