@@ -250,18 +250,23 @@ private:
     ChildProcess _drive;
 };
 
-TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
-    const TemporaryFolder folder;
-    const HostedServer server(folder.Path() / "db", 0);
-    Phone ann("Ann", server.Address(), options.assets);
-    Phone bob("Bob", server.Address(), options.assets);
-
+/// Ann finds Bob and asks him, and he accepts. Ann ends on her friends list, Bob on the versus hub.
+void Befriend(Phone& ann, Phone& bob) {
     ann.Run(
         "tap friendsButton; tap searchFriendsButton; type bo; tap row[0]; tap submitButton; tap okayButton");
     ann.Run("wait 1; back; until FriendsPopup");
     bob.Run(
         "tap friendsButton; tap row[1]; tap acceptFriendRequestButton; until FriendsPopup; back; until "
         "MultiplayerPopup");
+}
+
+TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
+    const TemporaryFolder folder;
+    const HostedServer server(folder.Path() / "db", 0);
+    Phone ann("Ann", server.Address(), options.assets);
+    Phone bob("Bob", server.Address(), options.assets);
+
+    Befriend(ann, bob);
     ann.Run("wait 6");
 
     struct Round {
@@ -314,12 +319,7 @@ TEST_F(Versus, AFriendWhoGaveUpFreesTheMatchAtTheDeadlineAndBothHistoriesTellWho
     const HostedServer server(folder.Path() / "db", 0, {"--clock-offset-file", clockOffset});
     Phone ann("Ann", server.Address(), options.assets);
     Phone bob("Bob", server.Address(), options.assets);
-    ann.Run(
-        "tap friendsButton; tap searchFriendsButton; type bo; tap row[0]; tap submitButton; tap okayButton");
-    ann.Run("wait 1; back; until FriendsPopup");
-    bob.Run(
-        "tap friendsButton; tap row[1]; tap acceptFriendRequestButton; until FriendsPopup; back; until "
-        "MultiplayerPopup");
+    Befriend(ann, bob);
     ann.Run("wait 6; tap row[0]; tap acceptChallangeButton;" + PlayIn(4) + "until MatchResultPopup");
     ann.Run("tap nextButton; until FriendsPopup");
 
