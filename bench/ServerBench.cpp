@@ -1,5 +1,6 @@
-// The game server over loopback, with 100,000 accounts in a database file. Its targets: 2,000 profile
-// pushes a second from 64 clients, and top list, rank and search in under 20 ms each.
+// The game server over loopback, with 100,000 accounts and 20,000 open versus games in a database file. Its
+// targets: 2,000 profile pushes a second from 64 clients, and top list, rank and search in under 20 ms each.
+#include <atomic>
 #include <filesystem>
 #include <optional>
 
@@ -25,15 +26,34 @@ constexpr const char* AddAccounts = R"(
     INSERT INTO accounts (name, name_key, score, created_at, pushed_at)
     SELECT 'Player' || n, 'player' || n, iif(n % 50, n * 7 % 40 * 10, n / 5), 1, 1 FROM numbers)";
 
+/// Every request first looks for games to close, so it must not read the games that wait: random games whose
+/// creator has posted, challenges that the friend has yet to answer, and a few turns being played. `?1` is
+/// now.
+constexpr const char* AddOpenGames = R"(
+    WITH RECURSIVE numbers(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM numbers WHERE n < 20000)
+    INSERT INTO games (creator, creator_state, creator_score, creator_started_at, opponent, tier, timed, map,
+                       challenge, created_at, updated_at)
+    SELECT n, iif(n % 10, 3, 2), iif(n % 10, 12, 0), ?1, iif(n % 2, n + 1, 0), 0, 0, 0, n % 2, ?1, ?1
+    FROM numbers)";
+
 std::filesystem::path DatabaseIn(const TemporaryFolder& folder) {
     return folder.Path() / "server.db";
 }
 
+/// Measured an hour after its start, when nothing that began since is overdue.
 struct FullServer {
-    FullServer() { SQLite::Database(DatabaseIn(folder), SQLite::OPEN_READWRITE).exec(AddAccounts); }
+    FullServer() {
+        now = now.load() + TimeSpan::FromHours(1);
+        SQLite::Database database(DatabaseIn(folder), SQLite::OPEN_READWRITE);
+        database.exec(AddAccounts);
+        SQLite::Statement games(database, AddOpenGames);
+        games.bind(1, now.load().UnixSeconds());
+        games.exec();
+    }
 
     TemporaryFolder folder;
-    GameServer server{{.database = DatabaseIn(folder), .utcNow = VirtualClock::DefaultStart}};
+    std::atomic<DateTime> now = VirtualClock::DefaultStart();
+    GameServer server{{.database = DatabaseIn(folder), .utcNow = [this] { return now.load(); }}};
 };
 
 /// A connection of its own, signed in to a new account.
@@ -102,6 +122,8 @@ void Query(benchmark::State& state, const std::string& path, const std::string& 
         Check(state, body.empty() ? client.Get(path) : client.Post(path, body, "application/json"));
     }
 }
+// Little more than the search for games to close, which every request makes.
+BENCHMARK_CAPTURE(Query, Ping, "/api/ping", "")->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Query, TopList, "/api/v1/statistics/toplist?rank=Novice", "")
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

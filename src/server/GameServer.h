@@ -34,6 +34,8 @@ public:
     ~GameServer();
 
     int Port() const;
+    /// The database file was missing or empty.
+    bool MadeNewDatabase() const { return _api.MadeNewDatabase(); }
     /// "http://127.0.0.1:3030", to which a client appends "/api/".
     std::string Url() const;
 

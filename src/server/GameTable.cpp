@@ -7,9 +7,11 @@ GameRow ReadGame(const SqlRows& row) {
     return {
         .id = row["id"].getInt(),
         .creator = {row["creator"].getInt(), SeatState{row["creator_state"].getInt()},
-                    row["creator_score"].getInt(), row["creator_started_at"].getInt64()},
+                    row["creator_score"].getInt(), row["creator_started_at"].getInt64(),
+                    row["creator_joined_at"].getInt64()},
         .opponent = {row["opponent"].getInt(), SeatState{row["opponent_state"].getInt()},
-                     row["opponent_score"].getInt(), row["opponent_started_at"].getInt64()},
+                     row["opponent_score"].getInt(), row["opponent_started_at"].getInt64(),
+                     row["opponent_joined_at"].getInt64()},
         .tier = row["tier"].getInt(),
         .timed = row["timed"].getInt() != 0,
         .map = row["map"].getInt(),
@@ -45,22 +47,26 @@ int GameRow::Loser() const {
 
 void GameTable::Add(GameRow& game) {
     game.id = _database.Insert(
-        "INSERT INTO games (creator, creator_state, opponent, tier, timed, map, challenge, created_at, "
-        "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        game.creator.account, static_cast<int>(game.creator.state), game.opponent.account, game.tier,
-        game.timed, game.map, game.challenge, game.createdAt, game.updatedAt);
+        "INSERT INTO games (creator, creator_state, creator_joined_at, opponent, tier, timed, map, "
+        "challenge, "
+        "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        game.creator.account, static_cast<int>(game.creator.state), game.creator.joinedAt,
+        game.opponent.account, game.tier, game.timed, game.map, game.challenge, game.createdAt,
+        game.updatedAt);
 }
 
 void GameTable::Save(const GameRow& game) {
     const GameSeat& creator = game.creator;
     const GameSeat& opponent = game.opponent;
     _database.Execute(
-        "UPDATE games SET creator_state = ?, creator_score = ?, creator_started_at = ?, "
-        "opponent = ?, opponent_state = ?, opponent_score = ?, opponent_started_at = ?, "
+        "UPDATE games SET creator_state = ?, creator_score = ?, creator_started_at = ?, creator_joined_at = "
+        "?, "
+        "opponent = ?, opponent_state = ?, opponent_score = ?, opponent_started_at = ?, opponent_joined_at = "
+        "?, "
         "completed = ?, aborted = ?, winner = ?, updated_at = ? WHERE id = ?",
-        static_cast<int>(creator.state), creator.score, creator.startedAt, opponent.account,
-        static_cast<int>(opponent.state), opponent.score, opponent.startedAt, game.completed, game.aborted,
-        game.winner, game.updatedAt, game.id);
+        static_cast<int>(creator.state), creator.score, creator.startedAt, creator.joinedAt, opponent.account,
+        static_cast<int>(opponent.state), opponent.score, opponent.startedAt, opponent.joinedAt,
+        game.completed, game.aborted, game.winner, game.updatedAt, game.id);
 }
 
 std::optional<GameRow> GameTable::Find(int id) {
@@ -82,10 +88,18 @@ bool GameTable::HasOpenChallenge(int account, int other) {
     return rows.Next();
 }
 
-std::vector<GameRow> GameTable::OpenSince(ServerTime latestCreation) {
-    return ReadGames(_database.Select(
-        "SELECT * FROM games WHERE completed = 0 AND created_at <= ? ORDER BY created_at, id",
-        latestCreation));
+std::vector<GameRow> GameTable::OpenPast(ServerTime createdBy, ServerTime turnBegunBy) {
+    // Every request asks this. Each part reads one partial index, which holds open games alone; a compound
+    // query with the order would scan them all instead.
+    return ReadGames(
+        _database.Select("SELECT * FROM games WHERE id IN ("
+                         "SELECT id FROM games WHERE completed = 0 AND created_at <= ?1 "
+                         "UNION ALL SELECT id FROM games WHERE completed = 0 AND creator_state IN (1, 2) "
+                         "AND max(creator_joined_at, creator_started_at) <= ?2 "
+                         "UNION ALL SELECT id FROM games WHERE completed = 0 AND opponent_state IN (1, 2) "
+                         "AND max(opponent_joined_at, opponent_started_at) <= ?2) "
+                         "ORDER BY created_at, id",
+                         createdBy, turnBegunBy));
 }
 
 std::vector<GameRow> GameTable::OpenGamesOf(int account) {

@@ -20,6 +20,8 @@ struct GameSeat {
     int score = 0;
     /// 0 until started.
     ServerTime startedAt = 0;
+    /// 0 while waiting: a challenged friend never joins, but starts.
+    ServerTime joinedAt = 0;
 };
 
 struct GameRow {
@@ -55,8 +57,9 @@ public:
     /// The oldest game of another player that has no opponent yet.
     std::optional<GameRow> FindJoinable(int account);
     bool HasOpenChallenge(int account, int other);
-    /// Oldest first.
-    std::vector<GameRow> OpenSince(ServerTime latestCreation);
+    /// The open games made by `createdBy`, and those with a seat that joined or last started by `turnBegunBy`
+    /// and has not posted; oldest first. Which of them are over is for the referee to say.
+    std::vector<GameRow> OpenPast(ServerTime createdBy, ServerTime turnBegunBy);
     /// Oldest first.
     std::vector<GameRow> OpenGamesOf(int account);
     /// Open and completed games, the last changed first; with `other`, only those against that player.

@@ -102,8 +102,8 @@ SessionRow Authenticate(const ApiRequest& request, SessionTable& sessions) {
 }  // namespace
 
 struct ServerApi::State {
-    State(const std::filesystem::path& database, std::uint64_t seed)
-        : tables(database), referee(tables, seed) {}
+    State(const std::filesystem::path& database, std::uint64_t seed, ServerTime startedAt)
+        : tables(database), referee(tables, seed, startedAt) {}
 
     std::mutex mutex;
     ServerTables tables;
@@ -112,9 +112,13 @@ struct ServerApi::State {
 
 ServerApi::ServerApi(const std::filesystem::path& database, std::function<DateTime()> utcNow,
                      std::uint64_t seed)
-    : _state(std::make_unique<State>(database, seed)), _utcNow(std::move(utcNow)) {}
+    : _state(std::make_unique<State>(database, seed, utcNow().UnixSeconds())), _utcNow(std::move(utcNow)) {}
 
 ServerApi::~ServerApi() = default;
+
+bool ServerApi::MadeNewDatabase() const {
+    return _state->tables.database.IsNew();
+}
 
 ApiReply ServerApi::Handle(const ApiRequest& request) {
     try {
@@ -148,7 +152,7 @@ std::string ServerApi::Answer(const ApiRequest& request) {
 
     // Only a request can see a game, so no timer is needed. A refusal must not undo this.
     auto housekeeping = tables.database.Begin();
-    referee.AbortOverdueGames(now);
+    referee.CloseDueGames(now);
     housekeeping.commit();
 
     auto transaction = tables.database.Begin();

@@ -13,10 +13,13 @@ namespace glintfall {
 
 class ServerApi {
 public:
-    /// `utcNow` is called from the threads that call `Handle`. The seed decides which levels are dealt;
-    /// tokens never depend on it. Throws if the database cannot be opened.
+    /// `utcNow` is called here, for the time of the start, and from the threads that call `Handle`. The seed
+    /// decides which levels are dealt; tokens never depend on it. Throws if the database cannot be opened.
     ServerApi(const std::filesystem::path& database, std::function<DateTime()> utcNow, std::uint64_t seed);
     ~ServerApi();
+
+    /// The database file was missing or empty.
+    bool MadeNewDatabase() const;
 
     /// Thread-safe, and answers whatever it is given. A request takes effect as a whole or not at all.
     ApiReply Handle(const ApiRequest& request);

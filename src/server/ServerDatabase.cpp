@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 namespace glintfall {
 namespace {
 
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 
 constexpr const char* Schema = R"(
     CREATE TABLE accounts (
@@ -59,10 +61,12 @@ constexpr const char* Schema = R"(
         creator_state       INTEGER NOT NULL DEFAULT 0,
         creator_score       INTEGER NOT NULL DEFAULT 0,
         creator_started_at  INTEGER NOT NULL DEFAULT 0,
+        creator_joined_at   INTEGER NOT NULL DEFAULT 0,
         opponent            INTEGER NOT NULL,  -- 0 until somebody joins
         opponent_state      INTEGER NOT NULL DEFAULT 0,
         opponent_score      INTEGER NOT NULL DEFAULT 0,
         opponent_started_at INTEGER NOT NULL DEFAULT 0,
+        opponent_joined_at  INTEGER NOT NULL DEFAULT 0,  -- stays 0 for a challenged friend, who only starts
         tier                INTEGER NOT NULL,
         timed               INTEGER NOT NULL,
         map                 INTEGER NOT NULL,
@@ -75,6 +79,10 @@ constexpr const char* Schema = R"(
     CREATE INDEX games_by_creator ON games (creator);
     CREATE INDEX games_by_opponent ON games (opponent, completed);
     CREATE INDEX open_games_by_age ON games (created_at) WHERE completed = 0;
+    CREATE INDEX open_turns_of_creators ON games (max(creator_joined_at, creator_started_at))
+        WHERE completed = 0 AND creator_state IN (1, 2);
+    CREATE INDEX open_turns_of_opponents ON games (max(opponent_joined_at, opponent_started_at))
+        WHERE completed = 0 AND opponent_state IN (1, 2);
 
     CREATE TABLE notifications (
         id      INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -83,29 +91,58 @@ constexpr const char* Schema = R"(
     CREATE INDEX notifications_by_account ON notifications (account);
 )";
 
+/// The first takes a database of version 1 to version 2, and so on.
+constexpr const char* Upgrades[] = {
+    // The times at which the seats joined, from which a turn that is left runs out. The creator joined when
+    // the
+    // game was made. An opponent joined later, and made the last change while neither seat has started since.
+    R"(
+    ALTER TABLE games ADD COLUMN creator_joined_at INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE games ADD COLUMN opponent_joined_at INTEGER NOT NULL DEFAULT 0;
+    UPDATE games SET creator_joined_at = created_at WHERE completed = 0;
+    UPDATE games SET opponent_joined_at = iif(creator_state = 1 AND opponent_state = 1, updated_at, created_at)
+        WHERE completed = 0 AND opponent != 0 AND NOT challenge;
+    CREATE INDEX open_turns_of_creators ON games (max(creator_joined_at, creator_started_at))
+        WHERE completed = 0 AND creator_state IN (1, 2);
+    CREATE INDEX open_turns_of_opponents ON games (max(opponent_joined_at, opponent_started_at))
+        WHERE completed = 0 AND opponent_state IN (1, 2);
+    )",
+};
+static_assert(std::size(Upgrades) == SchemaVersion - 1);
+
 /// How long to wait for another program, such as a backup, that has the file locked.
 constexpr int BusyTimeoutMilliseconds = 2000;
 
 }  // namespace
 
-ServerDatabase::ServerDatabase(const std::filesystem::path& file)
+ServerDatabase::ServerDatabase(const std::filesystem::path& file) try
     : _database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds) {
-    const bool isEmpty = SelectNumber("SELECT count(*) FROM sqlite_schema") == 0;
-    if (!isEmpty && SelectNumber("PRAGMA user_version") != SchemaVersion) {
+    _isNew = SelectNumber("SELECT count(*) FROM sqlite_schema") == 0;
+    const int version = _isNew ? SchemaVersion : SelectNumber("PRAGMA user_version").value_or(0);
+    if (version < 1 || version > SchemaVersion) {
         throw std::runtime_error(file.string() + " is not a database of this version of the server");
     }
 
     // An empty file has nothing to lose, and not waiting for the disk makes the first start quick.
-    _database.exec(isEmpty ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
+    _database.exec(_isNew ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
     _database.exec("PRAGMA journal_mode = WAL");
     _database.exec("PRAGMA cache_size = -32768");  // 32 MB: search and rank walk whole indexes.
-    if (isEmpty) {
-        auto transaction = Begin();
-        _database.exec(Schema);
-        _database.exec("PRAGMA user_version = " + std::to_string(SchemaVersion));
-        transaction.commit();
+    if (_isNew) {
+        Build(Schema, SchemaVersion);
         _database.exec("PRAGMA synchronous = NORMAL");
     }
+    for (int from = version; from < SchemaVersion; ++from) {
+        Build(Upgrades[from - 1], from + 1);
+    }
+} catch (const SQLite::Exception& error) {
+    throw std::runtime_error(fmt::format("Cannot open the database {}: {}", file.string(), error.what()));
+}
+
+void ServerDatabase::Build(const char* statements, int version) {
+    auto transaction = Begin();
+    _database.exec(statements);
+    _database.exec("PRAGMA user_version = " + std::to_string(version));
+    transaction.commit();
 }
 
 SQLite::Statement& ServerDatabase::Prepared(SqlText sql) {

@@ -42,8 +42,12 @@ private:
 /// Not thread-safe: `ServerApi` lets one request in at a time.
 class ServerDatabase {
 public:
-    /// Makes the file and its tables if need be. Throws if it is not a database of this server.
+    /// Makes the file and its tables if need be, and brings a database of an earlier version up to date.
+    /// Throws, naming the file, if it cannot be opened or is not a database of this server.
     explicit ServerDatabase(const std::filesystem::path& file);
+
+    /// The file was missing or empty, and now holds empty tables.
+    bool IsNew() const { return _isNew; }
 
     /// Rolls back unless committed.
     SQLite::Transaction Begin() { return SQLite::Transaction(_database); }
@@ -84,8 +88,11 @@ public:
 
 private:
     SQLite::Statement& Prepared(SqlText sql);
+    /// Runs them in one transaction, which also marks the database with that version.
+    void Build(const char* statements, int version);
 
     SQLite::Database _database;
+    bool _isNew = false;
     std::map<const char*, SQLite::Statement> _statements;
 };
 

@@ -1,13 +1,13 @@
 #include "server/VersusReferee.h"
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "server/ApiMessage.h"
 
 namespace glintfall {
 namespace {
-
-constexpr ServerTime GameLifetime = ServerTime{3} * 24 * 60 * 60;
 
 GameSeat& SeatOf(GameRow& game, int player) {
     return game.creator.account == player ? game.creator : game.opponent;
@@ -17,6 +17,16 @@ GameSeat& SeatFacing(GameRow& game, int player) {
     return game.creator.account == player ? game.opponent : game.creator;
 }
 
+/// Playing its turn, or gone from it: nothing is posted when a player gives up.
+bool HasTurn(const GameSeat& seat) {
+    return seat.state == SeatState::Joined || seat.state == SeatState::Started;
+}
+
+/// A challenged friend who has not tapped to play.
+bool IsWaitingFriend(const GameSeat& seat) {
+    return seat.account != 0 && seat.state == SeatState::Waiting;
+}
+
 }  // namespace
 
 GameRow VersusReferee::FindOpponent(int player, ServerTime now) {
@@ -24,7 +34,7 @@ GameRow VersusReferee::FindOpponent(int player, ServerTime now) {
     if (!game) {
         return Open(player, 0, now);
     }
-    game->opponent = {.account = player, .state = SeatState::Joined};
+    game->opponent = {.account = player, .state = SeatState::Joined, .joinedAt = now};
     game->updatedAt = now;
     _tables.games.Save(*game);
     return *game;
@@ -42,7 +52,7 @@ GameRow VersusReferee::Challenge(int player, int friendId, ServerTime now) {
 }
 
 GameRow VersusReferee::Start(int player, int gameId, ServerTime now) {
-    GameRow game = RequirePlayable(player, gameId);
+    GameRow game = RequirePlayable(player, gameId, now);
     GameSeat& seat = SeatOf(game, player);
     seat.state = SeatState::Started;
     seat.startedAt = now;
@@ -52,7 +62,7 @@ GameRow VersusReferee::Start(int player, int gameId, ServerTime now) {
 }
 
 GameRow VersusReferee::PostResult(int player, int gameId, int score, ServerTime now) {
-    GameRow game = RequirePlayable(player, gameId);
+    GameRow game = RequirePlayable(player, gameId, now);
     // No level is won without a move, and the other player's game would read 0 as "has not played".
     if (score <= 0) {
         throw ApiRefusal::BadRequest();
@@ -74,16 +84,21 @@ GameRow VersusReferee::PostResult(int player, int gameId, int score, ServerTime 
     return game;
 }
 
-void VersusReferee::AbortOverdueGames(ServerTime now) {
-    for (GameRow& game : _tables.games.OpenSince(now - GameLifetime)) {
-        Abort(game);
-        _tables.games.Save(game);
+void VersusReferee::CloseDueGames(ServerTime now) {
+    // No turn runs out before the server has been up for one.
+    const ServerTime turnBegunBy =
+        now - TurnTime >= _startedAt ? now - TurnTime : std::numeric_limits<ServerTime>::min();
+    for (GameRow& game : _tables.games.OpenPast(now - GameLifetime, turnBegunBy)) {
+        if (const std::optional<ServerTime> dueAt = DueAt(game, now)) {
+            Abort(game, *dueAt);
+            _tables.games.Save(game);
+        }
     }
 }
 
 GameRow VersusReferee::Open(int creator, int challenged, ServerTime now) {
     GameRow game{
-        .creator = {.account = creator, .state = SeatState::Joined},
+        .creator = {.account = creator, .state = SeatState::Joined, .joinedAt = now},
         .opponent = {.account = challenged},
         .tier = TierOfScore(_tables.accounts.Get(creator).score),
         .timed = _random.Range(0, 2) == 1,
@@ -106,37 +121,71 @@ int VersusReferee::DrawMap(const ServerTier& tier, bool timed) {
     return _random.Pick(maps);
 }
 
-GameRow VersusReferee::RequirePlayable(int player, int gameId) {
+GameRow VersusReferee::RequirePlayable(int player, int gameId, ServerTime now) {
     std::optional<GameRow> game = _tables.games.Find(gameId);
     if (!game || SeatOf(*game, player).account != player) {
         throw ApiRefusal::NotFound();
     }
-    if (SeatOf(*game, player).state == SeatState::Posted) {
+    const GameSeat& seat = SeatOf(*game, player);
+    if (seat.state == SeatState::Posted) {
         throw ApiRefusal(ApiStatus::Conflict, "result_already_posted");
     }
-    if (game->completed) {
+    // A seat that has left stays out, also while the game waits for the other seat's turn to end.
+    if (game->completed || HasLeft(seat, now)) {
         throw ApiRefusal(ApiStatus::Conflict, "game_closed");
     }
     return *game;
 }
 
-void VersusReferee::Abort(GameRow& game) {
+ServerTime VersusReferee::DeadlineOf(const GameSeat& seat) const {
+    return std::max({seat.joinedAt, seat.startedAt, _startedAt}) + TurnTime;
+}
+
+bool VersusReferee::HasLeft(const GameSeat& seat, ServerTime now) const {
+    return HasTurn(seat) && now >= DeadlineOf(seat);
+}
+
+std::optional<ServerTime> VersusReferee::DueAt(const GameRow& game, ServerTime now) const {
+    // Due from the three-day mark or the first seat's leaving, whichever comes first, but not while a seat is
+    // in its turn. A seat that has posted since did so before the game was due, so its post ends a wait too.
+    ServerTime endOfLife = game.createdAt + GameLifetime;
+    ServerTime endOfTurns = game.updatedAt;
+    for (const GameSeat* seat : {&game.creator, &game.opponent}) {
+        if (HasTurn(*seat)) {
+            endOfLife = std::min(endOfLife, DeadlineOf(*seat));
+            endOfTurns = std::max(endOfTurns, DeadlineOf(*seat));
+        }
+    }
+    const ServerTime dueAt = std::max(endOfLife, endOfTurns);
+    return dueAt <= now ? std::optional(dueAt) : std::nullopt;
+}
+
+void VersusReferee::Abort(GameRow& game, ServerTime dueAt) {
     game.completed = true;
     game.aborted = true;
-    game.updatedAt = game.createdAt + GameLifetime;
+    game.updatedAt = dueAt;
     _tables.notifications.Add(game.creator.account, NotificationTable::Result);
     if (game.opponent.account == 0) {
         return;
     }
     _tables.notifications.Add(game.opponent.account, NotificationTable::Result);
 
-    // The history knows an aborted game by the scores 1 and 2, and tells each player who is not its
-    // winner that they gave up. So it reads right also when neither posted a result.
-    const bool opponentPosted = game.opponent.state == SeatState::Posted;
-    game.creator.score = opponentPosted ? 2 : 1;
-    game.opponent.score = opponentPosted ? 1 : 2;
-    if (opponentPosted || game.creator.state == SeatState::Posted) {
-        game.winner = opponentPosted ? game.opponent.account : game.creator.account;
+    // A seat that posted wins, and points move. A challenged friend who never tapped to play is named for
+    // the history alone, which tells only the winner that the other player left; no game is counted.
+    const bool posted = game.creator.state == SeatState::Posted || game.opponent.state == SeatState::Posted;
+    if (game.opponent.state == SeatState::Posted) {
+        game.winner = game.opponent.account;
+    } else if (game.creator.state == SeatState::Posted) {
+        game.winner = game.creator.account;
+    } else if (IsWaitingFriend(game.opponent)) {
+        game.winner = game.opponent.account;
+    }
+    // The history knows an aborted game by the scores 1 and 2, the lower for the winner, and tells each
+    // player who is not its winner that they gave up. So it reads right also when neither posted a result.
+    const bool opponentWon = game.winner == game.opponent.account;
+    game.creator.score = opponentWon ? 2 : 1;
+    game.opponent.score = opponentWon ? 1 : 2;
+    if (posted) {
         AwardPoints(game);
     }
 }

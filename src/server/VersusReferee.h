@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/Random.h"
 #include "server/ServerTables.h"
@@ -10,7 +11,16 @@ namespace glintfall {
 
 class VersusReferee {
 public:
-    VersusReferee(ServerTables& tables, std::uint64_t seed) : _tables(tables), _random(seed) {}
+    /// How long a seat that has joined or started has for its result: the level's 7 minutes, the count-down,
+    /// the loading and the post. Nothing is posted when a player gives up, so after that the seat has left.
+    static constexpr ServerTime TurnTime = 10 * 60;
+    /// How long a game waits for a challenged friend or a random opponent.
+    static constexpr ServerTime GameLifetime = ServerTime{3} * 24 * 60 * 60;
+
+    /// `startedAt` is when the server started: no turn runs out sooner than `TurnTime` after it, so that a
+    /// result held back by an outage still counts.
+    VersusReferee(ServerTables& tables, std::uint64_t seed, ServerTime startedAt)
+        : _tables(tables), _random(seed), _startedAt(startedAt) {}
 
     /// Joins the oldest open game of another player, or else opens one.
     GameRow FindOpponent(int player, ServerTime now);
@@ -19,19 +29,28 @@ public:
     /// `score` is the moves or seconds that the player needed.
     GameRow PostResult(int player, int gameId, int score, ServerTime now);
 
-    /// Closes as aborted the games that have been open for three days.
-    void AbortOverdueGames(ServerTime now);
+    /// Closes as aborted the games that are over without two results: three days old or left by a seat, and
+    /// with no seat still in its turn, whose result would count.
+    void CloseDueGames(ServerTime now);
 
 private:
     GameRow Open(int creator, int challenged, ServerTime now);
     int DrawMap(const ServerTier& tier, bool timed);
-    /// Refuses unless the player is in the game and has yet to post a result.
-    GameRow RequirePlayable(int player, int gameId);
-    void Abort(GameRow& game);
+    /// Refuses unless the player is in the game, has yet to post a result and has not left.
+    GameRow RequirePlayable(int player, int gameId, ServerTime now);
+
+    /// When a seat that has joined or started, and posted nothing, has left: `TurnTime` after it joined or
+    /// last started, and not sooner than `TurnTime` after the server started.
+    ServerTime DeadlineOf(const GameSeat& seat) const;
+    bool HasLeft(const GameSeat& seat, ServerTime now) const;
+    /// When the game came to be due to close, if it is by now.
+    std::optional<ServerTime> DueAt(const GameRow& game, ServerTime now) const;
+    void Abort(GameRow& game, ServerTime dueAt);
     void AwardPoints(const GameRow& game);
 
     ServerTables& _tables;
     Random _random;
+    ServerTime _startedAt;
 };
 
 }  // namespace glintfall

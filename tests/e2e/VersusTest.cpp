@@ -1,6 +1,7 @@
 #include "app/Factories.h"
 #include "base/Text.h"
 #include "support/base/ChildProcess.h"
+#include "support/e2e/HostedServer.h"
 #include "support/e2e/ServerDriveTest.h"
 #include "support/online/RawServer.h"
 #include "support/server/AccountCount.h"
@@ -219,23 +220,6 @@ TEST_F(Versus, AnEmptyHistoryLeavesTheBadgeAsTheMapKnewIt) {
     EXPECT_TRUE(BadgeShows("lastGamesBadge"));
 }
 
-/// The server program, as a host runs it for an evening of versus games.
-class HostedServer {
-public:
-    /// Another port each time with 0.
-    HostedServer(const std::filesystem::path& database, int port)
-        : _server(
-              {ChildProcess::Built("glintfall-server"), "--db", database, "--port", std::to_string(port)}),
-          _address(Split(_server.ReadLine()).back()) {}
-
-    const std::string& Address() const { return _address; }
-    int Port() const { return *ParseInt(Split(_address, ":").back()); }
-
-private:
-    ChildProcess _server;
-    std::string _address;
-};
-
 /// A whole game in a process of its own.
 class Phone {
 public:
@@ -266,18 +250,23 @@ private:
     ChildProcess _drive;
 };
 
-TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
-    const TemporaryFolder folder;
-    const HostedServer server(folder.Path() / "db", 0);
-    Phone ann("Ann", server.Address(), options.assets);
-    Phone bob("Bob", server.Address(), options.assets);
-
+/// Ann finds Bob and asks him, and he accepts. Ann ends on her friends list, Bob on the versus hub.
+void Befriend(Phone& ann, Phone& bob) {
     ann.Run(
         "tap friendsButton; tap searchFriendsButton; type bo; tap row[0]; tap submitButton; tap okayButton");
     ann.Run("wait 1; back; until FriendsPopup");
     bob.Run(
         "tap friendsButton; tap row[1]; tap acceptFriendRequestButton; until FriendsPopup; back; until "
         "MultiplayerPopup");
+}
+
+TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
+    const TemporaryFolder folder;
+    const HostedServer server(folder.Path() / "db", 0);
+    Phone ann("Ann", server.Address(), options.assets);
+    Phone bob("Bob", server.Address(), options.assets);
+
+    Befriend(ann, bob);
     ann.Run("wait 6");
 
     struct Round {
@@ -320,6 +309,35 @@ TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
     bob.Run("tap rankingListButton; until RankingListPopup; wait 1");
     EXPECT_EQ(bob.TextOf("row[0]/placeAndName") + " " + bob.TextOf("row[0]/score"), "1. Ann 20");
     EXPECT_EQ(bob.TextOf("row[1]/placeAndName") + " " + bob.TextOf("row[1]/score"), "2. Bob 10");
+    EXPECT_EQ(ann.Quit(), 0);
+    EXPECT_EQ(bob.Quit(), 0);
+}
+
+TEST_F(Versus, AFriendWhoGaveUpFreesTheMatchAtTheDeadlineAndBothHistoriesTellWhoLeft) {
+    const TemporaryFolder folder;
+    const std::filesystem::path clockOffset = folder.Path() / "clock offset";
+    const HostedServer server(folder.Path() / "db", 0, {"--clock-offset-file", clockOffset});
+    Phone ann("Ann", server.Address(), options.assets);
+    Phone bob("Bob", server.Address(), options.assets);
+    Befriend(ann, bob);
+    ann.Run("wait 6; tap row[0]; tap acceptChallangeButton;" + PlayIn(4) + "until MatchResultPopup");
+    ann.Run("tap nextButton; until FriendsPopup");
+
+    bob.Run("wait 6; tap friendsButton; wait 1; tap row[0]; tap acceptChallangeButton; until GameplayScreen");
+    bob.Run("settle; tap cancelButton; until GeneralQuestionPopup; tap submitButton; until FriendsPopup");
+    const std::string startAMatch = "wait 1; tap row[0]; tap acceptChallangeButton; ";
+    ann.Run(startAMatch + "until GeneralMessagePopup");
+    EXPECT_EQ(ann.TextOf("message"), Term("wait_for_friend_play_back"));
+    ann.Run("tap okayButton; until FriendInfoPopup; back; until FriendsPopup");
+
+    // Past Bob's 10 minutes on the server's clock.
+    ASSERT_TRUE(WriteFile(clockOffset, "660"));
+    ann.Run(startAMatch + "until VersusPopup; back; until FriendsPopup");
+    for (auto& [phone, told] : {std::pair(&ann, "opponent_aborted"), std::pair(&bob, "me_aborted")}) {
+        SCOPED_TRACE(told);
+        phone->Run("back; until MultiplayerPopup; tap lastGamesButton; until LastGamesPopup; wait 1");
+        EXPECT_EQ(phone->TextOf("bottomTextElement"), Term(told));
+    }
     EXPECT_EQ(ann.Quit(), 0);
     EXPECT_EQ(bob.Quit(), 0);
 }

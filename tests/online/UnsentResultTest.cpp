@@ -7,6 +7,7 @@
 #include "support/base/LogCapture.h"
 #include "support/online/OnlineFixture.h"
 #include "support/online/RawServer.h"
+#include "support/server/LoopbackServer.h"
 
 namespace glintfall {
 namespace {
@@ -111,6 +112,29 @@ TEST_F(UnsentResultTest, IsKeptUntilTheServerTakesItOrRefusesItInItsOwnWords) {
         EXPECT_EQ(run.s.network.Session().Token(), "secret");
     }
     EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+// The server's own refusal of a result whose turn has run out, as the match after an outage meets it.
+TEST(UnsentResultOnTheServer, IsDroppedWhenItsTurnHasRunOut) {
+    LoopbackServer server;
+    OnlineFixture s{server.Url()};
+    s.LogIn();
+    int gameId = 0;
+    s.network.OnGetRandomOpponentCompleted.Subscribe(s,
+                                                     [&gameId](const auto& game) { gameId = game.gameId; });
+    s.network.GetRandomOpponent();
+    s.Settle();
+    ASSERT_NE(gameId, 0);
+    s.network.StartRandomOpponentGame(gameId);
+    s.Settle();
+
+    server.Jump(TimeSpan::FromMinutes(10));
+    s.Listen(s.network.OnPostResultRandomOpponentGameFailed, "post failed");
+    s.network.ResultRandomOpponentGame(gameId, 14);
+    s.Settle();
+    EXPECT_THAT(s.heard, ElementsAre("post failed"));
+    EXPECT_THAT(s.player.GetGlobals().UnsentResults(), IsEmpty());
+    EXPECT_NE(s.network.Session().Token(), "");
 }
 
 TEST_F(UnsentResultTest, GoesOnlyToTheAccountAndServerItWasPlayedOnAtTheStartAndEachOnItsOwn) {

@@ -40,9 +40,15 @@ ServerFixture::ServerFixture() {
 
 ServerFixture::~ServerFixture() = default;
 
-void ServerFixture::Restart() {
+void ServerFixture::Restart(TimeSpan downFor, const std::function<void()>& whileDown) {
     const int port = server ? server->Port() : 0;
-    server.emplace(databaseFile, port);
+    const DateTime now = server ? server->Now() + downFor : VirtualClock::DefaultStart();
+    _client.reset();
+    server.reset();
+    if (whileDown) {
+        whileDown();
+    }
+    server.emplace(databaseFile, port, now);
     _client = std::make_unique<httplib::Client>(server->Url());
     _client->set_keep_alive(true);
     _client->set_tcp_nodelay(true);

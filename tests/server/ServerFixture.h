@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,7 +85,8 @@ protected:
     /// Stands in for the hundreds of games that lead to such a score.
     void SetScore(const User& user, int score);
 
-    void Restart();
+    /// On the same database and port, with the clock that far on from where it stopped.
+    void Restart(TimeSpan downFor = {}, const std::function<void()>& whileDown = {});
     /// Every row of every table, as text.
     std::string StoredRows() const;
 

@@ -2,13 +2,20 @@
 #include <map>
 #include <set>
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
 
 #include "ServerFixture.h"
 #include "base/Resources.h"
+#include "base/Text.h"
+#include "base/VirtualClock.h"
 #include "board/LevelConfig.h"
 #include "board/MultiplayerLevelsConfig.h"
+#include "player/LocalizedTerms.h"
+#include "player/records/Record.h"
+#include "player/records/ServerReplies.h"
 #include "server/ServerTiers.h"
+#include "versus/history/MultiplayerHistoryItemViewModel.h"
 #include "versus/ranking/RankTiers.h"
 
 namespace glintfall {
@@ -30,6 +37,55 @@ protected:
                            profile["gamesPlayedCount"].AsInt());
     }
 
+    /// The game's row in the player's history, as the game shows it: "Won against Bob | Your opponent left…"
+    std::string Told(const User& user, const Json& game) const {
+        const auto item = MultiplayerHistoryItemViewModel::Create(ReadRecord<RandomOpponentResponse>(game),
+                                                                  user.id, terms, clock);
+        return item.YouResult + " | " + item.ResultMessage;
+    }
+
+    /// "2026-03-02T12:10:00Z" for 600
+    static std::string At(int seconds) {
+        return (VirtualClock::DefaultStart() + TimeSpan::FromSeconds(seconds)).ToIso() + "Z";
+    }
+
+    /// Moves the server's clock to that many seconds after the fixture's start.
+    void MoveTo(int seconds) {
+        server->Jump(VirtualClock::DefaultStart() + TimeSpan::FromSeconds(seconds) - server->Now());
+    }
+
+    bool IsClosed(const User& player, int game) {
+        for (const Json& each : History(player).Items()) {
+            if (each["id"].AsInt() == game) {
+                return each["completed"].AsBool();
+            }
+        }
+        throw std::runtime_error(fmt::format("No game {} in the history", game));
+    }
+
+    /// Plays "SECOND creator|opponent joins|starts|posts" and checks "SECOND still open", each second counted
+    /// from `start`, and returns the last. A friend does not join, but starts.
+    int PlayTurns(std::string_view events, int start, const User& creator, const User& opponent, int game) {
+        int last = 0;
+        for (const std::string_view event : Split(events, ";")) {
+            SCOPED_TRACE(event);
+            const std::vector<std::string_view> words = Split(event);
+            last = *ParseInt(words.at(0));
+            MoveTo(start + last);
+            const User& user = words.at(1) == "creator" ? creator : opponent;
+            if (words.at(1) == "still") {
+                EXPECT_FALSE(IsClosed(creator, game));
+            } else if (words.at(2) == "joins") {
+                EXPECT_EQ(RandomGame(user), game);
+            } else {
+                const WireReply reply =
+                    words.at(2) == "starts" ? Start(user, game) : PostResult(user, game, 12);
+                EXPECT_EQ(reply.Outcome(), "200");
+            }
+        }
+        return last;
+    }
+
     /// A game that Ann opens and Bob joins. A score of 0 is not posted.
     int Play(int annScore, int bobScore) {
         const int game = RandomGame(ann);
@@ -45,6 +101,9 @@ protected:
 
     const User ann = CreateUser("Ann");
     const User bob = CreateUser("Bob");
+    const Resources resources;
+    const LocalizedTerms terms{resources};
+    const VirtualClock clock;
 };
 
 TEST_F(ServerVersus, ARandomRequestJoinsTheOldestOpenGameOfAnotherPlayer) {
@@ -91,7 +150,7 @@ TEST_F(ServerVersus, AChallengeStaysOpenUntilBothHavePostedOnce) {
     EXPECT_EQ(Challenge(bob, ann).Outcome(), "200");
 }
 
-TEST_F(ServerVersus, TheLowerScoreWinsAndAfterThreeDaysWhoeverPosted) {
+TEST_F(ServerVersus, TheLowerScoreWinsAndAGameLeftUnfinishedGoesToWhoeverPosted) {
     const struct {
         const char* name;
         std::pair<int, int> posted;
@@ -122,14 +181,234 @@ TEST_F(ServerVersus, TheLowerScoreWinsAndAfterThreeDaysWhoeverPosted) {
     }
 }
 
+// Nothing is posted when a player gives up or closes the game, so a seat that has joined or started leaves
+// 10 minutes after it joined or last started. The game closes once no seat is left in its turn.
+TEST_F(ServerVersus, ASeatThatIsLeftClosesTheGameAfterTenMinutesOnceNoOtherTurnIsUnderWay) {
+    enum Kind { Random, AChallenge };
+    struct Case {
+        const char* name;
+        Kind kind;
+        /// After the creator has opened the game at 0, which joins it.
+        const char* events;
+        /// The game's last change; it is open a second before.
+        int closedAt;
+        /// "creator", "opponent" or "both"
+        std::string left;
+        /// "creator +20", "opponent +20", "opponent for the history alone" or "nobody"
+        std::string won;
+    };
+    constexpr int Days = 24 * 60 * 60;
+    const Case cases[] = {
+        {"the opponent leaves in the count-down after the creator posted", Random,
+         "0 creator starts; 60 creator posts; 120 opponent joins", 720, "opponent", "creator +20"},
+        {"the opponent leaves mid-level after the creator posted", Random,
+         "0 creator starts; 60 creator posts; 120 opponent joins; 125 opponent starts", 725, "opponent",
+         "creator +20"},
+        {"the creator leaves in the count-down, and nobody joins", Random, "", 600, "creator", "nobody"},
+        {"the creator leaves mid-level, and nobody joins", Random, "5 creator starts", 605, "creator",
+         "nobody"},
+        {"the creator leaves mid-level after the opponent posted", Random,
+         "0 creator starts; 30 opponent joins; 35 opponent starts; 200 opponent posts", 600, "creator",
+         "opponent +20"},
+        {"the creator leaves, and the opponent posts within its own 10 minutes", Random,
+         "0 creator starts; 300 opponent joins; 305 opponent starts; 700 still open; 880 opponent posts", 880,
+         "creator", "opponent +20"},
+        {"both leave", Random, "60 opponent joins; 65 opponent starts", 665, "both", "nobody"},
+        {"the creator leaves in the count-down, and the friend never taps", AChallenge, "", 600, "creator",
+         "opponent for the history alone"},
+        {"the creator leaves mid-level, and the friend never taps", AChallenge, "10 creator starts", 610,
+         "creator", "opponent for the history alone"},
+        {"the friend leaves mid-level an hour after the creator posted", AChallenge,
+         "0 creator starts; 60 creator posts; 3600 opponent starts", 4200, "opponent", "creator +20"},
+        {"the friend gives up in the count-down, before any request, so three days count", AChallenge,
+         "0 creator starts; 60 creator posts", 3 * Days, "opponent", "creator +20"},
+        {"the creator leaves, and the friend posts within its own 10 minutes", AChallenge,
+         "0 creator starts; 300 opponent starts; 650 still open; 700 opponent posts", 700, "creator",
+         "opponent +20"},
+        {"both leave a challenge", AChallenge, "0 creator starts; 120 opponent starts", 720, "both",
+         "nobody"},
+    };
+    int start = 0;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        start += 4 * Days;  // after every game of the case before has closed
+        MoveTo(start);
+        const User creator = CreateUser(fmt::format("Creator {}", start / Days));
+        const User opponent = CreateUser(fmt::format("Opponent {}", start / Days));
+        int game = 0;
+        if (each.kind == AChallenge) {
+            Befriend(creator, opponent);
+            game = Challenge(creator, opponent).Ok()["id"].AsInt();
+        } else {
+            game = RandomGame(creator);
+        }
+        const int last = PlayTurns(each.events, start, creator, opponent, game);
+        if (last < each.closedAt) {
+            MoveTo(start + each.closedAt - 1);
+            EXPECT_FALSE(IsClosed(creator, game));
+            MoveTo(start + each.closedAt);
+        }
+
+        const Json closed = History(creator).Items().at(0);
+        EXPECT_EQ(closed["id"].AsInt(), game);
+        EXPECT_TRUE(closed["completed"].AsBool());
+        EXPECT_TRUE(closed["autoCompleted"].AsBool());
+        EXPECT_EQ(closed["updatedAt"].AsString(), At(start + each.closedAt));
+        const bool creatorWon = each.won.starts_with("creator");
+        const User& winner = creatorWon ? creator : opponent;
+        const User& loser = creatorWon ? opponent : creator;
+        EXPECT_EQ(std::pair(closed["wonId"].AsInt(), closed["lostId"].AsInt()),
+                  each.won == "nobody" ? std::pair(0, 0) : std::pair(winner.id, loser.id));
+        const bool pointsMove = each.won.ends_with("+20");
+        EXPECT_EQ(Standing(winner), pointsMove ? "20, 1/1" : "0, 0/0");
+        EXPECT_EQ(Standing(loser), pointsMove ? "0, 0/1" : "0, 0/0");
+
+        // Only the winner is told that the other left.
+        const auto told = [&](std::string_view seat) {
+            return each.left == seat || each.left == "both" ? "You left this match unfinished."
+                                                            : "Your opponent left the match unfinished.";
+        };
+        EXPECT_THAT(Told(creator, closed), testing::EndsWith(told("creator")));
+        if (closed["opponentId"].AsInt() != 0) {
+            EXPECT_THAT(Told(opponent, History(opponent).Items().at(0)), testing::EndsWith(told("opponent")));
+        } else {
+            EXPECT_EQ(each.won, "nobody");
+        }
+    }
+}
+
+TEST_F(ServerVersus, ATurnCountsToItsLastSecondAndASeatThatLeftIsRefusedWhileTheOtherPlays) {
+    const struct {
+        const char* name;
+        const char* creatorEvents;
+        int postAt;
+        const char* outcome;
+    } cases[] = {
+        {"started, and posts in the last second", "0 creator starts", 599, "200"},
+        {"started, and posts as the turn ends", "0 creator starts", 600, "409 game_closed"},
+        {"started again, which begins the turn anew", "0 creator starts; 500 creator starts", 1099, "200"},
+        {"gave up in the count-down", "", 600, "409 game_closed"},
+    };
+    int start = 0;
+    for (const auto& [name, creatorEvents, postAt, outcome] : cases) {
+        SCOPED_TRACE(name);
+        start += 4 * 24 * 3600;
+        MoveTo(start);
+        const User creator = CreateUser(fmt::format("Creator {}", start));
+        const User opponent = CreateUser(fmt::format("Opponent {}", start));
+        const int game = RandomGame(creator);
+        PlayTurns(creatorEvents, start, creator, opponent, game);
+        // In its turn until 10 minutes after 300, which keeps the game open.
+        PlayTurns("300 opponent joins", start, creator, opponent, game);
+
+        MoveTo(start + postAt);
+        EXPECT_EQ(PostResult(creator, game, 12).Outcome(), outcome);
+        if (std::string_view(outcome) != "200") {
+            EXPECT_EQ(Start(creator, game).Outcome(), outcome);
+            EXPECT_FALSE(IsClosed(opponent, game));
+            PlayTurns(fmt::format("{} opponent posts", postAt + 1), start, creator, opponent, game);
+            EXPECT_EQ(History(creator).Items().at(0)["wonId"].AsInt(), opponent.id);
+        }
+    }
+}
+
+TEST_F(ServerVersus, AGameWhoseCreatorLeftIsNeverHandedToARandomPlayer) {
+    const int left = RandomGame(ann);
+    MoveTo(300);
+    const int inTurn = RandomGame(ann);
+    MoveTo(600);
+    EXPECT_EQ(RandomGame(bob), inTurn);
+    EXPECT_TRUE(IsClosed(ann, left));
+}
+
+TEST_F(ServerVersus, EveryTurnHasTenMinutesAfterAStartHoweverLongTheServerWasDown) {
+    Befriend(ann, bob);
+    const User cat = CreateUser("Cat");
+    const int annsTurn = Challenge(ann, bob).Ok()["id"].AsInt();
+    Start(ann, annsTurn).Ok();
+    const int catsTurn = RandomGame(cat);
+    MoveTo(300);
+    Restart(TimeSpan::FromDays(2));
+    const int restartedAt = 2 * 24 * 3600 + 300;
+
+    MoveTo(restartedAt + 599);
+    EXPECT_EQ(PostResult(ann, annsTurn, 12).Outcome(), "200");
+    MoveTo(restartedAt + 600);
+    EXPECT_EQ(Start(cat, catsTurn).Outcome(), "409 game_closed");
+    EXPECT_EQ(History(cat).Items().at(0)["updatedAt"].AsString(), At(restartedAt + 600));
+
+    // A friend who has not tapped to play has three days, which an outage does not lengthen.
+    Restart(TimeSpan::FromDays(2));
+    const Json challenge = History(bob).Items().at(0);
+    EXPECT_TRUE(challenge["completed"].AsBool());
+    EXPECT_EQ(challenge["updatedAt"].AsString(), At(3 * 24 * 3600));
+    EXPECT_EQ(challenge["wonId"].AsInt(), ann.id);
+}
+
+/// The tables, their columns in any order, and the indexes.
+std::string SchemaOf(const std::filesystem::path& file) {
+    SQLite::Database database(file.string());
+    std::string schema = fmt::format("version {}\n", database.execAndGet("PRAGMA user_version").getInt());
+    SQLite::Statement objects(database, "SELECT type, name FROM sqlite_schema ORDER BY name");
+    while (objects.executeStep()) {
+        schema += objects.getColumn(0).getString() + " " + objects.getColumn(1).getString();
+        SQLite::Statement columns(database, "SELECT name FROM pragma_table_info(?) ORDER BY name");
+        columns.bind(1, objects.getColumn(1).getString());
+        while (columns.executeStep()) {
+            schema += " " + columns.getColumn(0).getString();
+        }
+        schema += "\n";
+    }
+    return schema;
+}
+
+TEST_F(ServerVersus, ADatabaseOfTheFirstVersionIsUpgradedAndItsTurnsRunOnFromTheStart) {
+    const int joined = RandomGame(ann);
+    MoveTo(60);
+    EXPECT_EQ(RandomGame(bob), joined);
+    const User cat = CreateUser("Cat");
+    const int waiting = RandomGame(cat);
+    PostResult(cat, waiting, 9).Ok();
+    MoveTo(120);
+    const std::string newSchema = SchemaOf(databaseFile);
+
+    // The first version had no join times.
+    Restart(TimeSpan::FromHours(1), [this] {
+        SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
+            .exec(
+                "DROP INDEX open_turns_of_creators; DROP INDEX open_turns_of_opponents; "
+                "ALTER TABLE games DROP COLUMN creator_joined_at; "
+                "ALTER TABLE games DROP COLUMN opponent_joined_at; PRAGMA user_version = 1");
+    });
+    const int restartedAt = 3600 + 120;
+    EXPECT_EQ(SchemaOf(databaseFile), newSchema);
+    SQLite::Database stored(databaseFile.string());
+    SQLite::Statement joinTimes(stored,
+                                "SELECT creator_joined_at, opponent_joined_at FROM games ORDER BY id");
+    std::vector<std::pair<int64_t, int64_t>> times;
+    while (joinTimes.executeStep()) {
+        times.emplace_back(joinTimes.getColumn(0).getInt64(), joinTimes.getColumn(1).getInt64());
+    }
+    const int64_t made = VirtualClock::DefaultStart().UnixSeconds();
+    EXPECT_THAT(times, ElementsAre(std::pair(made, made + 60), std::pair(made + 60, 0)));
+
+    MoveTo(restartedAt + 599);
+    EXPECT_EQ(PostResult(bob, joined, 12).Outcome(), "200");
+    MoveTo(restartedAt + 600);
+    const Json closed = History(ann).Items().at(0);
+    EXPECT_EQ(std::pair(closed["completed"].AsBool(), closed["wonId"].AsInt()), std::pair(true, bob.id));
+    EXPECT_EQ(closed["updatedAt"].AsString(), At(restartedAt + 600));
+    EXPECT_THAT(Ids(Get(cat, "v1/games").Ok()), ElementsAre(waiting));
+}
+
 TEST_F(ServerVersus, AGameThatNobodyJoinsClosesAfterThreeDaysAtNoCost) {
     SetScore(ann, 50);
     const int id = RandomGame(ann);
+    PostResult(ann, id, 10).Ok();
     server->Jump(TimeSpan::FromDays(3) - TimeSpan::FromSeconds(1));
     EXPECT_THAT(Ids(Get(ann, "v1/games").Ok()), ElementsAre(id));
 
     server->Jump(TimeSpan::FromDays(2));
-    EXPECT_EQ(PostResult(ann, id, 10).Outcome(), "409 game_closed");
     EXPECT_NE(RandomGame(bob), id);
     const Json game = History(ann).Items().at(0);
     EXPECT_TRUE(game["completed"].AsBool());

@@ -1,13 +1,18 @@
 // glintfall-server: the game server as a program of its own, for players who want to meet on it.
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <random>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
 
 #include "base/CommandLine.h"
+#include "base/Files.h"
+#include "base/Text.h"
 #include "server/GameServer.h"
 
 namespace glintfall {
@@ -15,6 +20,20 @@ namespace {
 
 DateTime SystemUtcNow() {
     return DateTime::FromUnixSeconds(std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()));
+}
+
+/// For tests, which move the server's clock without waiting: the system's time, ahead by the whole seconds
+/// written in the file. It is read each time, and counts as 0 while it is missing or holds no such number.
+std::function<DateTime()> ClockAheadBy(const std::filesystem::path& offsetFile) {
+    return [offsetFile] {
+        const std::optional<int64_t> offset = ParseInt64(Trim(ReadFile(offsetFile).value_or("")));
+        return DateTime::FromUnixSeconds(SystemUtcNow().UnixSeconds() + offset.value_or(0));
+    };
+}
+
+/// Where a mistyped path would make it, so that the host sees where the players' accounts are kept.
+std::string Shown(const std::filesystem::path& database) {
+    return database == ":memory:" ? database.string() : std::filesystem::absolute(database).string();
 }
 
 /// Threads inherit the mask, so this comes before the server starts any.
@@ -32,6 +51,9 @@ int ServeUntilStopped(const GameServer::Options& options) {
     const sigset_t stopSignals = BlockStopSignals();
 
     const GameServer server(options);
+    if (server.MadeNewDatabase()) {
+        fmt::print("Made a new database with no accounts: {}\n", Shown(options.database));
+    }
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
 
@@ -47,15 +69,24 @@ int main(int argc, char** argv) {
     using namespace glintfall;
     GameServer::Options options{.utcNow = SystemUtcNow, .seed = std::random_device()()};
     std::string database;
+    std::string clockOffsetFile;
 
     CommandLine commandLine("glintfall-server",
                             "Accounts, friends, versus games and rankings for Glintfall.");
     commandLine.Option("--db", database, "The database file; made if it is missing").Required();
-    commandLine.Option("--port", options.port, "The port to listen on; 0 takes a free one").Required();
+    commandLine.Option("--port", options.port, "The port to listen on; 0 takes a free one")
+        .Required()
+        .Range(0, std::numeric_limits<std::uint16_t>::max());
     commandLine.Option("--bind", options.bindAddress,
                        "The address to listen on; 0.0.0.0 lets other machines in");
+    commandLine.Option("--clock-offset-file", clockOffsetFile,
+                       "For tests: the server's clock runs ahead by the whole seconds in this file, read at "
+                       "each request");
     return commandLine.Run(argc, argv, [&] {
         options.database = database;
+        if (!clockOffsetFile.empty()) {
+            options.utcNow = ClockAheadBy(clockOffsetFile);
+        }
         return ServeUntilStopped(options);
     });
 }

@@ -1,0 +1,34 @@
+// The server program, as a host runs it for an evening of versus games.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/Files.h"
+#include "support/base/ChildProcess.h"
+
+namespace glintfall {
+
+class HostedServer {
+public:
+    /// Another port each time with 0. `options` go after --db and --port. Throws, quoting the server's error,
+    /// if it stops before it listens.
+    HostedServer(const std::filesystem::path& database, int port, std::vector<std::string> options = {});
+
+    const std::string& Address() const { return _address; }
+    int Port() const;
+    /// What it printed before "Listening on".
+    const std::vector<std::string>& Said() const { return _said; }
+
+private:
+    std::string ReadAddress();
+
+    TemporaryFolder _folder;
+    std::filesystem::path _errors = _folder.Path() / "errors";
+    ChildProcess _server;
+    std::vector<std::string> _said;
+    std::string _address;
+};
+
+}  // namespace glintfall
