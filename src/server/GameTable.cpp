@@ -48,8 +48,7 @@ int GameRow::Loser() const {
 void GameTable::Add(GameRow& game) {
     game.id = _database.Insert(
         "INSERT INTO games (creator, creator_state, creator_joined_at, opponent, tier, timed, map, "
-        "challenge, "
-        "created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        "challenge, created_at, updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         game.creator.account, static_cast<int>(game.creator.state), game.creator.joinedAt,
         game.opponent.account, game.tier, game.timed, game.map, game.challenge, game.createdAt,
         game.updatedAt);
@@ -59,11 +58,10 @@ void GameTable::Save(const GameRow& game) {
     const GameSeat& creator = game.creator;
     const GameSeat& opponent = game.opponent;
     _database.Execute(
-        "UPDATE games SET creator_state = ?, creator_score = ?, creator_started_at = ?, creator_joined_at = "
-        "?, "
-        "opponent = ?, opponent_state = ?, opponent_score = ?, opponent_started_at = ?, opponent_joined_at = "
-        "?, "
-        "completed = ?, aborted = ?, winner = ?, updated_at = ? WHERE id = ?",
+        "UPDATE games SET creator_state = ?, creator_score = ?, creator_started_at = ?, "
+        "creator_joined_at = ?, opponent = ?, opponent_state = ?, opponent_score = ?, "
+        "opponent_started_at = ?, opponent_joined_at = ?, completed = ?, aborted = ?, winner = ?, "
+        "updated_at = ? WHERE id = ?",
         static_cast<int>(creator.state), creator.score, creator.startedAt, creator.joinedAt, opponent.account,
         static_cast<int>(opponent.state), opponent.score, opponent.startedAt, opponent.joinedAt,
         game.completed, game.aborted, game.winner, game.updatedAt, game.id);

@@ -94,8 +94,8 @@ constexpr const char* Schema = R"(
 /// The first takes a database of version 1 to version 2, and so on.
 constexpr const char* Upgrades[] = {
     // The times at which the seats joined, from which a turn that is left runs out. The creator joined when
-    // the
-    // game was made. An opponent joined later, and made the last change while neither seat has started since.
+    // the game was made. A random opponent joined with the last change while neither seat has started, and
+    // otherwise some time after the game was made; the 10 minutes after the server's start cover the rest.
     R"(
     ALTER TABLE games ADD COLUMN creator_joined_at INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE games ADD COLUMN opponent_joined_at INTEGER NOT NULL DEFAULT 0;
