@@ -181,11 +181,12 @@ void NetworkController::Push(std::string_view name, RequestQueue::Builder build,
 }
 
 /// Without a push of its own, as the account creation takes the server's name: the push that the refusal
-/// calls for carries it.
+/// calls for carries it. Pushes that wait take a new snapshot, or they would claim the name again.
 void NetworkController::TakeFallbackName(const std::string& fallback) {
     Log::Info("The name {} is another player's on this server, so the account keeps {}", User().username,
               fallback);
     User().username = fallback;
+    ++_recordGeneration;
     _player.SaveUser();
 }
 

@@ -598,6 +598,26 @@ TEST_F(ForgetfulServerTest, AFetchWhosePushMeetsATakenNameEndsWithTheFallback) {
     }
 }
 
+TEST_F(ForgetfulServerTest, APushThatWaitedBehindTheRefusedNameGoesOutUnderTheFallback) {
+    StartAfresh();
+    LeaveAClaimThatMeetsATakenName();
+    Restart();
+    s->Listen(s->player.UpdatePlayerError, "push failed");
+    s->http.HoldReplies({"updateUser"});
+    s->network.Login(s->Note<Text>("login failed"));
+    s->Settle();
+    // Made while the refusal of the claimed name is on its way back.
+    s->player.SetCoins(400);
+    while (s->http.PassHeldReply()) {
+        s->Settle();
+    }
+    s->http.HoldReplies({});
+
+    EXPECT_THAT(s->Outcomes(), ElementsAre("got user"));
+    const UserData copy = ServerCopy();
+    EXPECT_EQ(std::tuple(s->player.Name(), copy.username, copy.coins), std::tuple("Player2", "Player2", 400));
+}
+
 TEST_F(ForgetfulServerTest, ALateRefusalOfTheLostTokenLeavesTheNewAccountAlone) {
     LogIn();
     ReplaceDatabase();
