@@ -122,7 +122,8 @@ public:
 
     void StartRandomOpponentGame(int gameId, int timeout = DefaultTimeout);
     Event<const Game&> OnStartRandomOpponentGameCompleted;
-    Event<> OnStartRandomOpponentGameFailed;
+    /// With the server's code when the server itself refused the start, and empty otherwise.
+    Event<const std::string&> OnStartRandomOpponentGameFailed;
 
     /// With an account, the result is kept in the settings store until the server takes it or refuses it,
     /// so that `PostUnsentResults` can send it again after an outage.

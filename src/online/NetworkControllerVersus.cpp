@@ -92,9 +92,11 @@ void NetworkController::StartRandomOpponentGame(int gameId, int timeout) {
         .method = HttpMethod::Post,
         .path = fmt::format("v1/games/{}/start", gameId),
         .timeout = timeout,
-        .onLoginError = Raising(OnStartRandomOpponentGameFailed),
+        .onLoginError = [this](const std::string&) { OnStartRandomOpponentGameFailed.Raise(""); },
         .onReply = OnRead(ReadGame, Raising(OnStartRandomOpponentGameCompleted),
-                          Raising(OnStartRandomOpponentGameFailed)),
+                          [this](const HttpResponse& response) {
+                              OnStartRandomOpponentGameFailed.Raise(ServerRefusal(response));
+                          }),
     });
 }
 

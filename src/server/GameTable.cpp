@@ -71,11 +71,11 @@ std::optional<GameRow> GameTable::Find(int id) {
     return ReadFirstGame(_database.Select("SELECT * FROM games WHERE id = ?", id));
 }
 
-std::optional<GameRow> GameTable::FindJoinable(int account) {
+std::optional<GameRow> GameTable::FindJoinable(int account, ServerTime createdAfter) {
     return ReadFirstGame(_database.Select(
-        "SELECT * FROM games WHERE opponent = 0 AND completed = 0 AND creator != ? "
+        "SELECT * FROM games WHERE opponent = 0 AND completed = 0 AND creator != ? AND created_at > ? "
         "AND NOT (SELECT retired FROM accounts WHERE accounts.id = creator) ORDER BY id LIMIT 1",
-        account));
+        account, createdAfter));
 }
 
 bool GameTable::HasOpenChallenge(int account, int other) {

@@ -54,8 +54,8 @@ public:
     void Save(const GameRow& game);
     std::optional<GameRow> Find(int id);
 
-    /// The oldest game of another player that has no opponent yet.
-    std::optional<GameRow> FindJoinable(int account);
+    /// The oldest game of another player that has no opponent yet and was made after `createdAfter`.
+    std::optional<GameRow> FindJoinable(int account, ServerTime createdAfter);
     bool HasOpenChallenge(int account, int other);
     /// The open games made by `createdBy`, and those with a seat that joined or last started by `turnBegunBy`
     /// and has not posted; oldest first. Which of them are over is for the referee to say.

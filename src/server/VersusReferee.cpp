@@ -27,10 +27,15 @@ bool IsWaitingFriend(const GameSeat& seat) {
     return seat.account != 0 && seat.state == SeatState::Waiting;
 }
 
+/// Three days old: it takes nobody new, also when an outage kept it open.
+bool IsPastLifetime(const GameRow& game, ServerTime now) {
+    return now >= game.createdAt + VersusReferee::GameLifetime;
+}
+
 }  // namespace
 
 GameRow VersusReferee::FindOpponent(int player, ServerTime now) {
-    std::optional<GameRow> game = _tables.games.FindJoinable(player);
+    std::optional<GameRow> game = _tables.games.FindJoinable(player, now - GameLifetime);
     if (!game) {
         return Open(player, 0, now);
     }
@@ -54,6 +59,9 @@ GameRow VersusReferee::Challenge(int player, int friendId, ServerTime now) {
 GameRow VersusReferee::Start(int player, int gameId, ServerTime now) {
     GameRow game = RequirePlayable(player, gameId, now);
     GameSeat& seat = SeatOf(game, player);
+    if (seat.state == SeatState::Started) {
+        throw ApiRefusal(ApiStatus::Conflict, "game_closed");
+    }
     seat.state = SeatState::Started;
     seat.startedAt = now;
     game.updatedAt = now;
@@ -77,7 +85,7 @@ GameRow VersusReferee::PostResult(int player, int gameId, int score, ServerTime 
         if (score != other.score) {
             game.winner = score < other.score ? player : other.account;
         }
-        AwardPoints(game);
+        CountGame(game, true);
         _tables.notifications.Add(other.account, NotificationTable::Result);
     }
     _tables.games.Save(game);
@@ -131,18 +139,24 @@ GameRow VersusReferee::RequirePlayable(int player, int gameId, ServerTime now) {
         throw ApiRefusal(ApiStatus::Conflict, "result_already_posted");
     }
     // A seat that has left stays out, also while the game waits for the other seat's turn to end.
-    if (game->completed || HasLeft(seat, now)) {
+    const bool isNewSeat = seat.state == SeatState::Waiting && IsPastLifetime(*game, now);
+    if (game->completed || HasLeft(*game, seat, now) || isNewSeat) {
         throw ApiRefusal(ApiStatus::Conflict, "game_closed");
     }
     return *game;
 }
 
-ServerTime VersusReferee::DeadlineOf(const GameSeat& seat) const {
-    return std::max({seat.joinedAt, seat.startedAt, _startedAt}) + TurnTime;
+ServerTime VersusReferee::DeadlineOf(const GameRow& game, const GameSeat& seat) const {
+    // Only a seat that has started can have a result that an outage held back, so only such a seat keeps the
+    // grace past the game's three days, when it takes nobody new.
+    const ServerTime graceEnd = seat.state == SeatState::Started
+                                    ? _startedAt + TurnTime
+                                    : std::min(_startedAt + TurnTime, game.createdAt + GameLifetime);
+    return std::max(std::max(seat.joinedAt, seat.startedAt) + TurnTime, graceEnd);
 }
 
-bool VersusReferee::HasLeft(const GameSeat& seat, ServerTime now) const {
-    return HasTurn(seat) && now >= DeadlineOf(seat);
+bool VersusReferee::HasLeft(const GameRow& game, const GameSeat& seat, ServerTime now) const {
+    return HasTurn(seat) && now >= DeadlineOf(game, seat);
 }
 
 std::optional<ServerTime> VersusReferee::DueAt(const GameRow& game, ServerTime now) const {
@@ -152,8 +166,8 @@ std::optional<ServerTime> VersusReferee::DueAt(const GameRow& game, ServerTime n
     ServerTime endOfTurns = game.updatedAt;
     for (const GameSeat* seat : {&game.creator, &game.opponent}) {
         if (HasTurn(*seat)) {
-            endOfLife = std::min(endOfLife, DeadlineOf(*seat));
-            endOfTurns = std::max(endOfTurns, DeadlineOf(*seat));
+            endOfLife = std::min(endOfLife, DeadlineOf(game, *seat));
+            endOfTurns = std::max(endOfTurns, DeadlineOf(game, *seat));
         }
     }
     const ServerTime dueAt = std::max(endOfLife, endOfTurns);
@@ -170,8 +184,8 @@ void VersusReferee::Abort(GameRow& game, ServerTime dueAt) {
     }
     _tables.notifications.Add(game.opponent.account, NotificationTable::Result);
 
-    // A seat that posted wins, and points move. A challenged friend who never tapped to play is named for
-    // the history alone, which tells only the winner that the other player left; no game is counted.
+    // A seat that posted wins, and points move. A challenged friend who never tapped to play wins what the
+    // creator gave up, without points; the history tells only the winner that the other player left.
     const bool posted = game.creator.state == SeatState::Posted || game.opponent.state == SeatState::Posted;
     if (game.opponent.state == SeatState::Posted) {
         game.winner = game.opponent.account;
@@ -185,18 +199,19 @@ void VersusReferee::Abort(GameRow& game, ServerTime dueAt) {
     const bool opponentWon = game.winner == game.opponent.account;
     game.creator.score = opponentWon ? 2 : 1;
     game.opponent.score = opponentWon ? 1 : 2;
-    if (posted) {
-        AwardPoints(game);
+    if (game.winner != 0) {
+        CountGame(game, posted);
     }
 }
 
-void VersusReferee::AwardPoints(const GameRow& game) {
+void VersusReferee::CountGame(const GameRow& game, bool pointsMove) {
     constexpr int WinPoints = 20;
     constexpr int LossPoints = -10;
     for (const int player : {game.creator.account, game.opponent.account}) {
         const bool won = player == game.winner;
         const bool lost = player == game.Loser();
-        _tables.accounts.CountGame(player, won ? WinPoints : lost ? LossPoints : 0, won);
+        const int points = !pointsMove ? 0 : won ? WinPoints : lost ? LossPoints : 0;
+        _tables.accounts.CountGame(player, points, won);
     }
 }
 

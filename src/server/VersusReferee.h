@@ -18,13 +18,16 @@ public:
     static constexpr ServerTime GameLifetime = ServerTime{3} * 24 * 60 * 60;
 
     /// `startedAt` is when the server started: no turn runs out sooner than `TurnTime` after it, so that a
-    /// result held back by an outage still counts.
+    /// result held back by an outage still counts. Past its `GameLifetime` a game takes nobody new, and only
+    /// a seat that has started, and so may hold a result, keeps that grace.
     VersusReferee(ServerTables& tables, std::uint64_t seed, ServerTime startedAt)
         : _tables(tables), _random(seed), _startedAt(startedAt) {}
 
     /// Joins the oldest open game of another player, or else opens one.
     GameRow FindOpponent(int player, ServerTime now);
     GameRow Challenge(int player, int friendId, ServerTime now);
+    /// A seat starts its turn once: a player who gave up may not try again, nor replace a result that an
+    /// outage held back.
     GameRow Start(int player, int gameId, ServerTime now);
     /// `score` is the moves or seconds that the player needed.
     GameRow PostResult(int player, int gameId, int score, ServerTime now);
@@ -36,17 +39,19 @@ public:
 private:
     GameRow Open(int creator, int challenged, ServerTime now);
     int DrawMap(const ServerTier& tier, bool timed);
-    /// Refuses unless the player is in the game, has yet to post a result and has not left.
+    /// Refuses unless the player is in the game, has yet to post a result and has not left, and unless the
+    /// game still takes the player's seat.
     GameRow RequirePlayable(int player, int gameId, ServerTime now);
 
     /// When a seat that has joined or started, and posted nothing, has left: `TurnTime` after it joined or
-    /// last started, and not sooner than `TurnTime` after the server started.
-    ServerTime DeadlineOf(const GameSeat& seat) const;
-    bool HasLeft(const GameSeat& seat, ServerTime now) const;
+    /// started, and not sooner than `TurnTime` after the server started, as far as the seat keeps that grace.
+    ServerTime DeadlineOf(const GameRow& game, const GameSeat& seat) const;
+    bool HasLeft(const GameRow& game, const GameSeat& seat, ServerTime now) const;
     /// When the game came to be due to close, if it is by now.
     std::optional<ServerTime> DueAt(const GameRow& game, ServerTime now) const;
     void Abort(GameRow& game, ServerTime dueAt);
-    void AwardPoints(const GameRow& game);
+    /// A game and a win for each player; the points move only for a game whose result was played.
+    void CountGame(const GameRow& game, bool pointsMove);
 
     ServerTables& _tables;
     Random _random;

@@ -326,6 +326,10 @@ TEST_F(Versus, AFriendWhoGaveUpFreesTheMatchAtTheDeadlineAndBothHistoriesTellWho
     bob.Run("wait 6; tap friendsButton; wait 1; tap row[0]; tap acceptChallangeButton; until GameplayScreen");
     bob.Run("settle; tap cancelButton; until GeneralQuestionPopup; tap submitButton; until FriendsPopup");
     const std::string startAMatch = "wait 1; tap row[0]; tap acceptChallangeButton; ";
+    // He has had his turn.
+    bob.Run(startAMatch + "until GeneralMessagePopup");
+    EXPECT_EQ(bob.TextOf("message"), Term("game_closed"));
+    bob.Run("tap okayButton; until FriendsPopup");
     ann.Run(startAMatch + "until GeneralMessagePopup");
     EXPECT_EQ(ann.TextOf("message"), Term("wait_for_friend_play_back"));
     ann.Run("tap okayButton; until FriendInfoPopup; back; until FriendsPopup");

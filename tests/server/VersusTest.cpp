@@ -63,8 +63,9 @@ protected:
         throw std::runtime_error(fmt::format("No game {} in the history", game));
     }
 
-    /// Plays "SECOND creator|opponent joins|starts|posts" and checks "SECOND still open", each second counted
-    /// from `start`, and returns the last. A friend does not join, but starts.
+    /// Plays "SECOND creator|opponent joins|starts|posts [OUTCOME]" and checks "SECOND still open", each
+    /// second counted from `start`, and returns the last. A friend does not join, but starts. The outcome is
+    /// "200" unless given: "409 game_closed".
     int PlayTurns(std::string_view events, int start, const User& creator, const User& opponent, int game) {
         int last = 0;
         for (const std::string_view event : Split(events, ";")) {
@@ -80,7 +81,9 @@ protected:
             } else {
                 const WireReply reply =
                     words.at(2) == "starts" ? Start(user, game) : PostResult(user, game, 12);
-                EXPECT_EQ(reply.Outcome(), "200");
+                const std::string outcome =
+                    words.size() > 3 ? fmt::format("{} {}", words[3], words.at(4)) : "200";
+                EXPECT_EQ(reply.Outcome(), outcome);
             }
         }
         return last;
@@ -138,9 +141,9 @@ TEST_F(ServerVersus, AChallengeStaysOpenUntilBothHavePostedOnce) {
     EXPECT_EQ(PostResult(ann, game, 5).Outcome(), "409 result_already_posted");
     EXPECT_EQ(Start(ann, game).Outcome(), "409 result_already_posted");
 
-    // Somebody who gave up is still offered the challenge.
-    EXPECT_NE(Start(bob, game).Ok()["stateOpponent"].AsInt(), 3);
-    Start(bob, game).Ok();
+    // A turn is played once, so who gave up has had it.
+    EXPECT_EQ(Start(bob, game).Ok()["stateOpponent"].AsInt(), 2);
+    EXPECT_EQ(Start(bob, game).Outcome(), "409 game_closed");
     const Json finished = PostResult(bob, game, 15).Ok();
     EXPECT_EQ(finished["stateOpponent"].AsInt(), 3);
     EXPECT_EQ(finished["scoreCreator"].AsInt(), 17);
@@ -194,7 +197,7 @@ TEST_F(ServerVersus, ASeatThatIsLeftClosesTheGameAfterTenMinutesOnceNoOtherTurnI
         int closedAt;
         /// "creator", "opponent" or "both"
         std::string left;
-        /// "creator +20", "opponent +20", "opponent for the history alone" or "nobody"
+        /// "creator +20", "opponent +20", "opponent without points" or "nobody"
         std::string won;
     };
     constexpr int Days = 24 * 60 * 60;
@@ -215,9 +218,9 @@ TEST_F(ServerVersus, ASeatThatIsLeftClosesTheGameAfterTenMinutesOnceNoOtherTurnI
          "creator", "opponent +20"},
         {"both leave", Random, "60 opponent joins; 65 opponent starts", 665, "both", "nobody"},
         {"the creator leaves in the count-down, and the friend never taps", AChallenge, "", 600, "creator",
-         "opponent for the history alone"},
+         "opponent without points"},
         {"the creator leaves mid-level, and the friend never taps", AChallenge, "10 creator starts", 610,
-         "creator", "opponent for the history alone"},
+         "creator", "opponent without points"},
         {"the friend leaves mid-level an hour after the creator posted", AChallenge,
          "0 creator starts; 60 creator posts; 3600 opponent starts", 4200, "opponent", "creator +20"},
         {"the friend gives up in the count-down, before any request, so three days count", AChallenge,
@@ -260,8 +263,9 @@ TEST_F(ServerVersus, ASeatThatIsLeftClosesTheGameAfterTenMinutesOnceNoOtherTurnI
         EXPECT_EQ(std::pair(closed["wonId"].AsInt(), closed["lostId"].AsInt()),
                   each.won == "nobody" ? std::pair(0, 0) : std::pair(winner.id, loser.id));
         const bool pointsMove = each.won.ends_with("+20");
-        EXPECT_EQ(Standing(winner), pointsMove ? "20, 1/1" : "0, 0/0");
-        EXPECT_EQ(Standing(loser), pointsMove ? "0, 0/1" : "0, 0/0");
+        const bool counted = each.won != "nobody";
+        EXPECT_EQ(Standing(winner), pointsMove ? "20, 1/1" : counted ? "0, 1/1" : "0, 0/0");
+        EXPECT_EQ(Standing(loser), counted ? "0, 0/1" : "0, 0/0");
 
         // Only the winner is told that the other left.
         const auto told = [&](std::string_view seat) {
@@ -286,7 +290,8 @@ TEST_F(ServerVersus, ATurnCountsToItsLastSecondAndASeatThatLeftIsRefusedWhileThe
     } cases[] = {
         {"started, and posts in the last second", "0 creator starts", 599, "200"},
         {"started, and posts as the turn ends", "0 creator starts", 600, "409 game_closed"},
-        {"started again, which begins the turn anew", "0 creator starts; 500 creator starts", 1099, "200"},
+        {"started twice, which leaves the turn where the first start began it",
+         "0 creator starts; 500 creator starts 409 game_closed", 600, "409 game_closed"},
         {"gave up in the count-down", "", 600, "409 game_closed"},
     };
     int start = 0;
@@ -310,6 +315,99 @@ TEST_F(ServerVersus, ATurnCountsToItsLastSecondAndASeatThatLeftIsRefusedWhileThe
             EXPECT_EQ(History(creator).Items().at(0)["wonId"].AsInt(), opponent.id);
         }
     }
+}
+
+// A player who gave up may not play the level again for a better result, nor replace with a replay a result
+// that an outage held back. The refused start changes nothing: the turn runs on from the first start.
+TEST_F(ServerVersus, ASeatStartsItsTurnOnce) {
+    enum Kind { Random, AChallenge };
+    const struct {
+        const char* name;
+        Kind kind;
+        const char* events;
+    } cases[] = {
+        {"the creator of a random game", Random,
+         "0 creator starts; 100 creator starts 409 game_closed; 599 creator posts"},
+        {"a random opponent", Random,
+         "0 creator starts; 60 creator posts; 120 opponent joins; 125 opponent starts; "
+         "300 opponent starts 409 game_closed; 724 opponent posts"},
+        {"the creator of a challenge", AChallenge,
+         "0 creator starts; 5 creator starts 409 game_closed; 500 creator posts"},
+        {"a friend", AChallenge,
+         "0 creator starts; 60 creator posts; 3600 opponent starts; 3700 opponent starts 409 game_closed; "
+         "4199 opponent posts"},
+        {"a friend whose turn ran out", AChallenge,
+         "0 creator starts; 60 creator posts; 3600 opponent starts; 4200 opponent starts 409 game_closed"},
+        {"a player after the game closed", Random,
+         "0 creator starts; 60 creator posts; 120 opponent joins; 125 opponent starts; "
+         "720 creator starts 409 result_already_posted; 724 still open; 726 opponent starts 409 game_closed"},
+    };
+    int start = 0;
+    for (const auto& [name, kind, events] : cases) {
+        SCOPED_TRACE(name);
+        start += 4 * 24 * 3600;
+        MoveTo(start);
+        const User creator = CreateUser(fmt::format("Creator {}", start));
+        const User opponent = CreateUser(fmt::format("Opponent {}", start));
+        int game = 0;
+        if (kind == AChallenge) {
+            Befriend(creator, opponent);
+            game = Challenge(creator, opponent).Ok()["id"].AsInt();
+        } else {
+            game = RandomGame(creator);
+        }
+        PlayTurns(events, start, creator, opponent, game);
+    }
+}
+
+// No turn ends sooner than 10 minutes after the server started, so that a result that an outage held back
+// counts. That must not reopen a game that its three days have ended: it takes nobody new.
+TEST_F(ServerVersus, AGamePastItsThreeDaysTakesNobodyNewAfterAnOutage) {
+    const User cat = CreateUser("Cat");
+    const User eve = CreateUser("Eve");
+    const User fay = CreateUser("Fay");
+    Befriend(ann, bob);
+    Befriend(eve, fay);
+    // Mid-level as the server goes down.
+    const int annsChallenge = Challenge(ann, bob).Ok()["id"].AsInt();
+    Start(ann, annsChallenge).Ok();
+    const int catsGame = RandomGame(cat);
+    Start(cat, catsGame).Ok();
+    // Left in the count-down.
+    const int catsLeftGame = RandomGame(cat);
+    const int evesChallenge = Challenge(eve, fay).Ok()["id"].AsInt();
+    MoveTo(300);
+    constexpr int Days = 24 * 3600;
+    Restart(TimeSpan::FromDays(4));
+    const int restartedAt = 4 * Days + 300;
+
+    EXPECT_EQ(Start(bob, annsChallenge).Outcome(), "409 game_closed");
+    EXPECT_EQ(PostResult(bob, annsChallenge, 5).Outcome(), "409 game_closed");
+    const Json dealt = Post(bob, "v1/games").Ok();
+    EXPECT_EQ(dealt["creatorId"].AsInt(), bob.id);
+
+    // Those that left before the outage left the game at its three days.
+    for (const auto& [user, game, winner] :
+         {std::tuple(cat, catsLeftGame, 0), {eve, evesChallenge, fay.id}}) {
+        const Json closed = History(user).Items().at(0);
+        EXPECT_EQ(closed["id"].AsInt(), game);
+        EXPECT_TRUE(closed["completed"].AsBool());
+        EXPECT_EQ(closed["updatedAt"].AsString(), At(3 * Days));
+        EXPECT_EQ(closed["wonId"].AsInt(), winner);
+    }
+    EXPECT_EQ(Standing(fay), "0, 1/1");
+    EXPECT_EQ(Standing(eve), "0, 0/1");
+
+    // Those that had started post what the outage held back.
+    MoveTo(restartedAt + 599);
+    EXPECT_EQ(PostResult(ann, annsChallenge, 12).Outcome(), "200");
+    EXPECT_FALSE(IsClosed(cat, catsGame));
+    MoveTo(restartedAt + 600);
+    EXPECT_EQ(PostResult(cat, catsGame, 12).Outcome(), "409 game_closed");
+    EXPECT_TRUE(IsClosed(cat, catsGame));
+    EXPECT_EQ(History(bob).Items().at(1)["wonId"].AsInt(), ann.id);
+    EXPECT_EQ(Standing(ann), "20, 1/1");
+    EXPECT_EQ(Standing(cat), "0, 0/0");
 }
 
 TEST_F(ServerVersus, AGameWhoseCreatorLeftIsNeverHandedToARandomPlayer) {

@@ -44,8 +44,9 @@ void VersusPopup::RequestStart(int gameId) {
         _startRequest, [this](const RandomOpponentGameData& game) {
             EndRequest([this, game] { StartRandomOpponentGame(game); });
         });
-    network.OnStartRandomOpponentGameFailed.Subscribe(_startRequest,
-                                                      [this] { EndRequest([this] { ShowStartFailure(); }); });
+    network.OnStartRandomOpponentGameFailed.Subscribe(_startRequest, [this](const std::string& code) {
+        EndRequest([this, code] { ShowStartFailure(code); });
+    });
     _services.match.dialogs.ShowBusy();
     network.StartRandomOpponentGame(gameId);
 }
@@ -71,8 +72,10 @@ void VersusPopup::StartRandomOpponentGame(const RandomOpponentGameData& game) {
     VersusGate::CountGame(_services.match.player.GetGlobals());
 }
 
-void VersusPopup::ShowStartFailure() {
-    Navigation().HidePopupAndOpen(_services.match.dialogs.CreateError(), false);
+void VersusPopup::ShowStartFailure(std::string_view serverCode) {
+    // Trying again cannot help a match that is over, nor a turn that has been played.
+    const std::string_view error = serverCode == "game_closed" ? serverCode : "";
+    Navigation().HidePopupAndOpen(_services.match.dialogs.CreateError(error), false);
 }
 
 }  // namespace glintfall

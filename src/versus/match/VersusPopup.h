@@ -27,7 +27,8 @@ private:
     /// `then` waits if some dialog has opened over this popup meanwhile.
     void EndRequest(std::function<void()> then);
     void StartRandomOpponentGame(const RandomOpponentGameData& game);
-    void ShowStartFailure();
+    /// In the server's words if it says that the match is over, and otherwise as a failure to try again.
+    void ShowStartFailure(std::string_view serverCode = {});
 
     const Services _services;
     UserViewVersus& _playerView = Bind("playerView").Attach<UserViewVersus>(_services.pictures);
