@@ -30,7 +30,7 @@ JsonValue AddSocialFriends(const ApiCall& call) {
 }
 
 JsonValue DeleteFriend(const ApiCall& call) {
-    call.tables.friends.Unfriend(call.caller.account, call.pathId);
+    call.referee.EndFriendship(call.caller.account, call.pathId, call.now);
     return JsonObject();
 }
 

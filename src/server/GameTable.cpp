@@ -78,12 +78,11 @@ std::optional<GameRow> GameTable::FindJoinable(int account, ServerTime createdAf
         account, createdAfter));
 }
 
-bool GameTable::HasOpenChallenge(int account, int other) {
-    SqlRows rows = _database.Select(
-        "SELECT 1 FROM games WHERE challenge AND completed = 0 "
-        "AND ((creator = ?1 AND opponent = ?2) OR (creator = ?2 AND opponent = ?1))",
-        account, other);
-    return rows.Next();
+std::vector<GameRow> GameTable::OpenChallengesBetween(int account, int other) {
+    return ReadGames(_database.Select(
+        "SELECT * FROM games WHERE challenge AND completed = 0 "
+        "AND ((creator = ?1 AND opponent = ?2) OR (creator = ?2 AND opponent = ?1)) ORDER BY id",
+        account, other));
 }
 
 std::vector<GameRow> GameTable::OpenPast(ServerTime createdBy, ServerTime turnBegunBy) {

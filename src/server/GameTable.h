@@ -56,7 +56,8 @@ public:
 
     /// The oldest game of another player that has no opponent yet and was made after `createdAfter`.
     std::optional<GameRow> FindJoinable(int account, ServerTime createdAfter);
-    bool HasOpenChallenge(int account, int other);
+    /// Made by either for the other.
+    std::vector<GameRow> OpenChallengesBetween(int account, int other);
     /// The open games made by `createdBy`, and those with a seat that joined or last started by `turnBegunBy`
     /// and has not posted; oldest first. Which of them are over is for the referee to say.
     std::vector<GameRow> OpenPast(ServerTime createdBy, ServerTime turnBegunBy);

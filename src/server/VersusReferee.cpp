@@ -27,6 +27,25 @@ bool IsWaitingFriend(const GameSeat& seat) {
     return seat.account != 0 && seat.state == SeatState::Waiting;
 }
 
+bool HasPosted(const GameRow& game) {
+    return game.creator.state == SeatState::Posted || game.opponent.state == SeatState::Posted;
+}
+
+/// Who wins a game that closes unfinished: nobody if nobody joined, a seat that posted, or else a challenged
+/// friend who never tapped to play, for what the creator gave up.
+int WinnerOfUnfinished(const GameRow& game) {
+    if (game.opponent.account == 0) {
+        return 0;
+    }
+    if (game.opponent.state == SeatState::Posted) {
+        return game.opponent.account;
+    }
+    if (game.creator.state == SeatState::Posted) {
+        return game.creator.account;
+    }
+    return IsWaitingFriend(game.opponent) ? game.opponent.account : 0;
+}
+
 /// Three days old: it takes nobody new, also when an outage kept it open.
 bool IsPastLifetime(const GameRow& game, ServerTime now) {
     return now >= game.createdAt + VersusReferee::GameLifetime;
@@ -49,7 +68,7 @@ GameRow VersusReferee::Challenge(int player, int friendId, ServerTime now) {
     if (!_tables.friends.AreFriends(player, friendId)) {
         throw ApiRefusal(ApiStatus::Forbidden, "not_friends");
     }
-    if (_tables.games.HasOpenChallenge(player, friendId)) {
+    if (!_tables.games.OpenChallengesBetween(player, friendId).empty()) {
         throw ApiRefusal(ApiStatus::Conflict, "game_already_open");
     }
     _tables.notifications.Add(friendId, NotificationTable::Challenge);
@@ -93,14 +112,23 @@ GameRow VersusReferee::PostResult(int player, int gameId, int score, ServerTime 
 }
 
 void VersusReferee::CloseDueGames(ServerTime now) {
-    // No turn runs out before the server has been up for one.
+    // No turn runs out before the server has been up for one, but for those of seats that lose the grace
+    // with their game's three days, which its age finds.
     const ServerTime turnBegunBy =
         now - TurnTime >= _startedAt ? now - TurnTime : std::numeric_limits<ServerTime>::min();
     for (GameRow& game : _tables.games.OpenPast(now - GameLifetime, turnBegunBy)) {
         if (const std::optional<ServerTime> dueAt = DueAt(game, now)) {
-            Abort(game, *dueAt);
-            _tables.games.Save(game);
+            Abort(game, *dueAt, WinnerOfUnfinished(game), HasPosted(game));
         }
+    }
+}
+
+void VersusReferee::EndFriendship(int player, int friendId, ServerTime now) {
+    _tables.friends.Unfriend(player, friendId);
+    // The game shows a challenge only between friends. One that it no longer shows costs nobody anything, and
+    // ending a friendship is no way to take or to dodge points: the one who ends it leaves, without points.
+    for (GameRow& game : _tables.games.OpenChallengesBetween(player, friendId)) {
+        Abort(game, now, friendId, false);
     }
 }
 
@@ -174,34 +202,25 @@ std::optional<ServerTime> VersusReferee::DueAt(const GameRow& game, ServerTime n
     return dueAt <= now ? std::optional(dueAt) : std::nullopt;
 }
 
-void VersusReferee::Abort(GameRow& game, ServerTime dueAt) {
+void VersusReferee::Abort(GameRow& game, ServerTime at, int winner, bool pointsMove) {
     game.completed = true;
     game.aborted = true;
-    game.updatedAt = dueAt;
+    game.updatedAt = at;
+    game.winner = winner;
     _tables.notifications.Add(game.creator.account, NotificationTable::Result);
-    if (game.opponent.account == 0) {
-        return;
+    if (game.opponent.account != 0) {
+        _tables.notifications.Add(game.opponent.account, NotificationTable::Result);
+        // The history knows an aborted game by the scores 1 and 2, the lower for the winner, and tells each
+        // player who is not its winner that they gave up. So it reads right also when neither posted a
+        // result.
+        const bool opponentWon = winner == game.opponent.account;
+        game.creator.score = opponentWon ? 2 : 1;
+        game.opponent.score = opponentWon ? 1 : 2;
     }
-    _tables.notifications.Add(game.opponent.account, NotificationTable::Result);
-
-    // A seat that posted wins, and points move. A challenged friend who never tapped to play wins what the
-    // creator gave up, without points; the history tells only the winner that the other player left.
-    const bool posted = game.creator.state == SeatState::Posted || game.opponent.state == SeatState::Posted;
-    if (game.opponent.state == SeatState::Posted) {
-        game.winner = game.opponent.account;
-    } else if (game.creator.state == SeatState::Posted) {
-        game.winner = game.creator.account;
-    } else if (IsWaitingFriend(game.opponent)) {
-        game.winner = game.opponent.account;
+    if (winner != 0) {
+        CountGame(game, pointsMove);
     }
-    // The history knows an aborted game by the scores 1 and 2, the lower for the winner, and tells each
-    // player who is not its winner that they gave up. So it reads right also when neither posted a result.
-    const bool opponentWon = game.winner == game.opponent.account;
-    game.creator.score = opponentWon ? 2 : 1;
-    game.opponent.score = opponentWon ? 1 : 2;
-    if (game.winner != 0) {
-        CountGame(game, posted);
-    }
+    _tables.games.Save(game);
 }
 
 void VersusReferee::CountGame(const GameRow& game, bool pointsMove) {

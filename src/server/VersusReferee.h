@@ -35,6 +35,8 @@ public:
     /// Closes as aborted the games that are over without two results: three days old or left by a seat, and
     /// with no seat still in its turn, whose result would count.
     void CloseDueGames(ServerTime now);
+    /// Also closes the pair's open challenges, which the player leaves.
+    void EndFriendship(int player, int friendId, ServerTime now);
 
 private:
     GameRow Open(int creator, int challenged, ServerTime now);
@@ -49,7 +51,8 @@ private:
     bool HasLeft(const GameRow& game, const GameSeat& seat, ServerTime now) const;
     /// When the game came to be due to close, if it is by now.
     std::optional<ServerTime> DueAt(const GameRow& game, ServerTime now) const;
-    void Abort(GameRow& game, ServerTime dueAt);
+    /// Closes it unfinished, from that moment.
+    void Abort(GameRow& game, ServerTime at, int winner, bool pointsMove);
     /// A game and a win for each player; the points move only for a game whose result was played.
     void CountGame(const GameRow& game, bool pointsMove);
 

@@ -9,6 +9,7 @@
 namespace glintfall {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -341,6 +342,34 @@ TEST_F(Versus, AFriendWhoGaveUpFreesTheMatchAtTheDeadlineAndBothHistoriesTellWho
         SCOPED_TRACE(told);
         phone->Run("back; until MultiplayerPopup; tap lastGamesButton; until LastGamesPopup; wait 1");
         EXPECT_EQ(phone->TextOf("bottomTextElement"), Term(told));
+    }
+    EXPECT_EQ(ann.Quit(), 0);
+    EXPECT_EQ(bob.Quit(), 0);
+}
+
+TEST_F(Versus, AMatchThatAnEndedFriendshipHidesCostsNothingAndBothHistoriesTellWhoLeft) {
+    const TemporaryFolder folder;
+    const HostedServer server(folder.Path() / "db", 0);
+    Phone ann("Ann", server.Address(), options.assets);
+    Phone bob("Bob", server.Address(), options.assets);
+    Befriend(ann, bob);
+    ann.Run("wait 6; tap row[0]; tap acceptChallangeButton;" + PlayIn(4) + "until MatchResultPopup");
+    ann.Run("tap nextButton; until FriendsPopup");
+
+    // Before he has tapped to play.
+    bob.Run(
+        "wait 6; tap friendsButton; wait 1; tap row[0]; tap removeFriendButton; until GeneralQuestionPopup");
+    bob.Run("tap submitButton; until FriendsPopup; wait 1");
+    EXPECT_EQ(bob.TextOf("notice"), Term("no_friends"));
+    for (auto& [phone, told] : {std::pair(&ann, "opponent_aborted"), std::pair(&bob, "me_aborted")}) {
+        SCOPED_TRACE(told);
+        phone->Run("back; until MultiplayerPopup; tap lastGamesButton; until LastGamesPopup; wait 1");
+        EXPECT_EQ(phone->TextOf("bottomTextElement"), Term(told));
+        // Counted as the one who left gave it up, and nobody's points move.
+        phone->Run("tap closeButton; until MultiplayerPopup; wait 1");
+        EXPECT_THAT(phone->TextOf("playerInfoText"),
+                    AllOf(HasSubstr(fmt::format("{}: {}", Term("won"), phone == &ann ? 1 : 0)),
+                          testing::EndsWith("\n0 " + Term("points"))));
     }
     EXPECT_EQ(ann.Quit(), 0);
     EXPECT_EQ(bob.Quit(), 0);

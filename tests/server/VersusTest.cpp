@@ -410,6 +410,83 @@ TEST_F(ServerVersus, AGamePastItsThreeDaysTakesNobodyNewAfterAnOutage) {
     EXPECT_EQ(Standing(cat), "0, 0/0");
 }
 
+// The game shows a challenge only between friends, so one that an ended friendship hides is closed at once,
+// counted as given up by the one who ended it and at no cost in points, whoever had posted.
+TEST_F(ServerVersus, EndingAFriendshipClosesThePairsChallengesAtNoCost) {
+    const struct {
+        const char* name;
+        const char* events;
+        /// "creator" or "opponent", at the second after the events.
+        std::string ender;
+    } cases[] = {
+        {"the friend, who has not tapped, after the creator posted", "0 creator starts; 60 creator posts",
+         "opponent"},
+        {"the creator, after posting", "0 creator starts; 60 creator posts", "creator"},
+        {"the creator, in its count-down", "2 still open", "creator"},
+        {"the creator, mid-level", "0 creator starts", "creator"},
+        {"the friend, mid-level", "0 creator starts; 60 creator posts; 120 opponent starts", "opponent"},
+        {"the creator, in the friend's level", "0 creator starts; 60 creator posts; 120 opponent starts",
+         "creator"},
+        {"the creator, after the friend posted", "100 opponent starts; 200 opponent posts", "creator"},
+    };
+    int start = 0;
+    for (const auto& [name, events, ender] : cases) {
+        SCOPED_TRACE(name);
+        start += 4 * 24 * 3600;
+        MoveTo(start);
+        const User creator = CreateUser(fmt::format("Creator {}", start));
+        const User opponent = CreateUser(fmt::format("Opponent {}", start));
+        SetScore(creator, 30);
+        SetScore(opponent, 30);
+        Befriend(creator, opponent);
+        const int game = Challenge(creator, opponent).Ok()["id"].AsInt();
+        const int random = RandomGame(creator);
+        EXPECT_EQ(RandomGame(opponent), random);
+        const int endedAt = PlayTurns(events, start, creator, opponent, game) + 1;
+
+        MoveTo(start + endedAt);
+        const User& leaver = ender == "creator" ? creator : opponent;
+        const User& other = ender == "creator" ? opponent : creator;
+        EXPECT_EQ(Delete(leaver, fmt::format("v1/friends/{}", other.id)).Outcome(), "200");
+        const bool friendPosted = std::string_view(events).find("opponent posts") != std::string_view::npos;
+        EXPECT_EQ(PostResult(friendPosted ? creator : opponent, game, 12).Outcome(), "409 game_closed");
+        const Json closed = History(leaver, FriendBody(other)).Items().at(0);
+        EXPECT_EQ(closed["id"].AsInt(), game);
+        EXPECT_TRUE(closed["completed"].AsBool());
+        EXPECT_EQ(closed["updatedAt"].AsString(), At(start + endedAt));
+        EXPECT_EQ(std::pair(closed["wonId"].AsInt(), closed["lostId"].AsInt()),
+                  std::pair(other.id, leaver.id));
+        EXPECT_EQ(Standing(other), "30, 1/1");
+        EXPECT_EQ(Standing(leaver), "30, 0/1");
+        EXPECT_THAT(Told(leaver, closed), testing::EndsWith("You left this match unfinished."));
+        EXPECT_THAT(Told(other, closed), testing::EndsWith("Your opponent left the match unfinished."));
+        // A random game does not hang on the friendship.
+        EXPECT_FALSE(IsClosed(creator, random));
+    }
+}
+
+TEST_F(ServerVersus, AFriendshipEndedTwiceOrMadeAgainClosesItsChallengesOnce) {
+    Befriend(ann, bob);
+    const int played = Challenge(ann, bob).Ok()["id"].AsInt();
+    PlayTurns("0 creator starts; 10 creator posts; 20 opponent starts; 30 opponent posts", 0, ann, bob,
+              played);
+    const int open = Challenge(bob, ann).Ok()["id"].AsInt();
+
+    EXPECT_EQ(Delete(bob, fmt::format("v1/friends/{}", ann.id)).Outcome(), "200");
+    EXPECT_EQ(Delete(ann, fmt::format("v1/friends/{}", bob.id)).Outcome(), "404 not_found");
+    EXPECT_TRUE(IsClosed(ann, open));
+    const Json finished = History(ann).Items().at(1);
+    EXPECT_EQ(finished["id"].AsInt(), played);
+    EXPECT_FALSE(finished["autoCompleted"].AsBool());
+    // The draw, and the challenge that Bob left.
+    EXPECT_EQ(Standing(ann), "0, 1/2");
+    EXPECT_EQ(Standing(bob), "0, 0/2");
+
+    Befriend(ann, bob);
+    EXPECT_TRUE(IsClosed(ann, open));
+    EXPECT_EQ(Challenge(bob, ann).Outcome(), "200");
+}
+
 TEST_F(ServerVersus, AGameWhoseCreatorLeftIsNeverHandedToARandomPlayer) {
     const int left = RandomGame(ann);
     MoveTo(300);
