@@ -24,6 +24,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int Days = 24 * 3600;
+
 class ServerVersus : public ServerFixture {
 protected:
     Json History(const User& user, const std::string& body = "{}") {
@@ -89,6 +91,36 @@ protected:
         return last;
     }
 
+    enum Kind { Random, AChallenge };
+    /// Two new players and a game of theirs, made at `start`.
+    struct Match {
+        int start = 0;
+        User creator;
+        User opponent;
+        int game = 0;
+    };
+
+    /// For each case of a table: a match four days after the last, when all of its games have closed.
+    Match NextMatch(Kind kind) {
+        _lastMatchStart += 4 * Days;
+        MoveTo(_lastMatchStart);
+        const int day = _lastMatchStart / Days;
+        Match match{.start = _lastMatchStart,
+                    .creator = CreateUser(fmt::format("Creator {}", day)),
+                    .opponent = CreateUser(fmt::format("Opponent {}", day))};
+        if (kind == AChallenge) {
+            Befriend(match.creator, match.opponent);
+            match.game = Challenge(match.creator, match.opponent).Ok()["id"].AsInt();
+        } else {
+            match.game = RandomGame(match.creator);
+        }
+        return match;
+    }
+
+    int PlayTurns(std::string_view events, const Match& match) {
+        return PlayTurns(events, match.start, match.creator, match.opponent, match.game);
+    }
+
     /// A game that Ann opens and Bob joins. A score of 0 is not posted.
     int Play(int annScore, int bobScore) {
         const int game = RandomGame(ann);
@@ -107,6 +139,9 @@ protected:
     const Resources resources;
     const LocalizedTerms terms{resources};
     const VirtualClock clock;
+
+private:
+    int _lastMatchStart = 0;
 };
 
 TEST_F(ServerVersus, ARandomRequestJoinsTheOldestOpenGameOfAnotherPlayer) {
@@ -187,7 +222,6 @@ TEST_F(ServerVersus, TheLowerScoreWinsAndAGameLeftUnfinishedGoesToWhoeverPosted)
 // Nothing is posted when a player gives up or closes the game, so a seat that has joined or started leaves
 // 10 minutes after it joined or last started. The game closes once no seat is left in its turn.
 TEST_F(ServerVersus, ASeatThatIsLeftClosesTheGameAfterTenMinutesOnceNoOtherTurnIsUnderWay) {
-    enum Kind { Random, AChallenge };
     struct Case {
         const char* name;
         Kind kind;
@@ -200,7 +234,6 @@ TEST_F(ServerVersus, ASeatThatIsLeftClosesTheGameAfterTenMinutesOnceNoOtherTurnI
         /// "creator +20", "opponent +20", "opponent without points" or "nobody"
         std::string won;
     };
-    constexpr int Days = 24 * 60 * 60;
     const Case cases[] = {
         {"the opponent leaves in the count-down after the creator posted", Random,
          "0 creator starts; 60 creator posts; 120 opponent joins", 720, "opponent", "creator +20"},
@@ -231,21 +264,11 @@ TEST_F(ServerVersus, ASeatThatIsLeftClosesTheGameAfterTenMinutesOnceNoOtherTurnI
         {"both leave a challenge", AChallenge, "0 creator starts; 120 opponent starts", 720, "both",
          "nobody"},
     };
-    int start = 0;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        start += 4 * Days;  // after every game of the case before has closed
-        MoveTo(start);
-        const User creator = CreateUser(fmt::format("Creator {}", start / Days));
-        const User opponent = CreateUser(fmt::format("Opponent {}", start / Days));
-        int game = 0;
-        if (each.kind == AChallenge) {
-            Befriend(creator, opponent);
-            game = Challenge(creator, opponent).Ok()["id"].AsInt();
-        } else {
-            game = RandomGame(creator);
-        }
-        const int last = PlayTurns(each.events, start, creator, opponent, game);
+        const Match match = NextMatch(each.kind);
+        const auto& [start, creator, opponent, game] = match;
+        const int last = PlayTurns(each.events, match);
         if (last < each.closedAt) {
             MoveTo(start + each.closedAt - 1);
             EXPECT_FALSE(IsClosed(creator, game));
@@ -294,15 +317,11 @@ TEST_F(ServerVersus, ATurnCountsToItsLastSecondAndASeatThatLeftIsRefusedWhileThe
          "0 creator starts; 500 creator starts 409 game_closed", 600, "409 game_closed"},
         {"gave up in the count-down", "", 600, "409 game_closed"},
     };
-    int start = 0;
     for (const auto& [name, creatorEvents, postAt, outcome] : cases) {
         SCOPED_TRACE(name);
-        start += 4 * 24 * 3600;
-        MoveTo(start);
-        const User creator = CreateUser(fmt::format("Creator {}", start));
-        const User opponent = CreateUser(fmt::format("Opponent {}", start));
-        const int game = RandomGame(creator);
-        PlayTurns(creatorEvents, start, creator, opponent, game);
+        const Match match = NextMatch(Random);
+        const auto& [start, creator, opponent, game] = match;
+        PlayTurns(creatorEvents, match);
         // In its turn until 10 minutes after 300, which keeps the game open.
         PlayTurns("300 opponent joins", start, creator, opponent, game);
 
@@ -320,7 +339,6 @@ TEST_F(ServerVersus, ATurnCountsToItsLastSecondAndASeatThatLeftIsRefusedWhileThe
 // A player who gave up may not play the level again for a better result, nor replace with a replay a result
 // that an outage held back. The refused start changes nothing: the turn runs on from the first start.
 TEST_F(ServerVersus, ASeatStartsItsTurnOnce) {
-    enum Kind { Random, AChallenge };
     const struct {
         const char* name;
         Kind kind;
@@ -342,21 +360,9 @@ TEST_F(ServerVersus, ASeatStartsItsTurnOnce) {
          "0 creator starts; 60 creator posts; 120 opponent joins; 125 opponent starts; "
          "720 creator starts 409 result_already_posted; 724 still open; 726 opponent starts 409 game_closed"},
     };
-    int start = 0;
     for (const auto& [name, kind, events] : cases) {
         SCOPED_TRACE(name);
-        start += 4 * 24 * 3600;
-        MoveTo(start);
-        const User creator = CreateUser(fmt::format("Creator {}", start));
-        const User opponent = CreateUser(fmt::format("Opponent {}", start));
-        int game = 0;
-        if (kind == AChallenge) {
-            Befriend(creator, opponent);
-            game = Challenge(creator, opponent).Ok()["id"].AsInt();
-        } else {
-            game = RandomGame(creator);
-        }
-        PlayTurns(events, start, creator, opponent, game);
+        PlayTurns(events, NextMatch(kind));
     }
 }
 
@@ -377,7 +383,6 @@ TEST_F(ServerVersus, AGamePastItsThreeDaysTakesNobodyNewAfterAnOutage) {
     const int catsLeftGame = RandomGame(cat);
     const int evesChallenge = Challenge(eve, fay).Ok()["id"].AsInt();
     MoveTo(300);
-    constexpr int Days = 24 * 3600;
     Restart(TimeSpan::FromDays(4));
     const int restartedAt = 4 * Days + 300;
 
@@ -429,20 +434,15 @@ TEST_F(ServerVersus, EndingAFriendshipClosesThePairsChallengesAtNoCost) {
          "creator"},
         {"the creator, after the friend posted", "100 opponent starts; 200 opponent posts", "creator"},
     };
-    int start = 0;
     for (const auto& [name, events, ender] : cases) {
         SCOPED_TRACE(name);
-        start += 4 * 24 * 3600;
-        MoveTo(start);
-        const User creator = CreateUser(fmt::format("Creator {}", start));
-        const User opponent = CreateUser(fmt::format("Opponent {}", start));
+        const Match match = NextMatch(AChallenge);
+        const auto& [start, creator, opponent, game] = match;
         SetScore(creator, 30);
         SetScore(opponent, 30);
-        Befriend(creator, opponent);
-        const int game = Challenge(creator, opponent).Ok()["id"].AsInt();
         const int random = RandomGame(creator);
         EXPECT_EQ(RandomGame(opponent), random);
-        const int endedAt = PlayTurns(events, start, creator, opponent, game) + 1;
+        const int endedAt = PlayTurns(events, match) + 1;
 
         MoveTo(start + endedAt);
         const User& leaver = ender == "creator" ? creator : opponent;
@@ -504,7 +504,7 @@ TEST_F(ServerVersus, EveryTurnHasTenMinutesAfterAStartHoweverLongTheServerWasDow
     const int catsTurn = RandomGame(cat);
     MoveTo(300);
     Restart(TimeSpan::FromDays(2));
-    const int restartedAt = 2 * 24 * 3600 + 300;
+    const int restartedAt = 2 * Days + 300;
 
     MoveTo(restartedAt + 599);
     EXPECT_EQ(PostResult(ann, annsTurn, 12).Outcome(), "200");
@@ -516,7 +516,7 @@ TEST_F(ServerVersus, EveryTurnHasTenMinutesAfterAStartHoweverLongTheServerWasDow
     Restart(TimeSpan::FromDays(2));
     const Json challenge = History(bob).Items().at(0);
     EXPECT_TRUE(challenge["completed"].AsBool());
-    EXPECT_EQ(challenge["updatedAt"].AsString(), At(3 * 24 * 3600));
+    EXPECT_EQ(challenge["updatedAt"].AsString(), At(3 * Days));
     EXPECT_EQ(challenge["wonId"].AsInt(), ann.id);
 }
 
