@@ -286,6 +286,37 @@ TEST_F(Versus, AFriendsHistoryLeavesTheCountOfSeenGamesAlone) {
     EXPECT_EQ(Game().App().globals.ComplatedMultiplayerGames(), 3);
 }
 
+TEST_F(Versus, TheServersAnswerPutsOutAFriendBadgeThatTheMapSawBefore) {
+    std::atomic<bool> refuseQuestions = false;
+    RelayRefusing([&refuseQuestions](std::string_view request) {
+        return refuseQuestions && (request.starts_with("GET /api/v1/friends/request ") ||
+                                   request.starts_with("GET /api/v1/games "));
+    });
+    const Account olive = AddFriend("Olive");
+    Ask(AddPlayer("Stranger"), Me());
+    const int game = Challenge(olive, Me());
+    PlayGame(olive, game, 9);
+    // The map learns of the friends, and then of what they ask, as it starts.
+    Quit();
+    GoToMap();
+    Run("wait 1");
+    ASSERT_TRUE(BadgeShows("friendRequestIcon"));
+
+    // Both dealt with on another device.
+    AcceptAll(Me());
+    PlayGame(Me(), game, 7);
+    Run("tap multiplayerButton; until MultiplayerPopup; wait 1");
+    EXPECT_FALSE(BadgeShows("friendRequestBadge"));
+
+    // Questions that fail take nothing from what the map saw.
+    PlayGame(olive, Challenge(olive, Me()), 9);
+    Run("back; wait 1");
+    refuseQuestions = true;
+    Run("tap multiplayerButton; until MultiplayerPopup; wait 1");
+    ExpectHub();
+    EXPECT_TRUE(BadgeShows("friendRequestBadge"));
+}
+
 /// A whole game in a process of its own.
 class Phone {
 public:
