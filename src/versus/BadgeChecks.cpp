@@ -6,8 +6,10 @@
 namespace glintfall {
 namespace {
 
-/// Answers with `judge` of the next success (if it has a verdict), or with no at the next failure.
-void AwaitAnswer(Scope& scope, auto& success, auto& failure, Callback<bool> answer, auto judge) {
+/// Answers with `judge` of the next success (if it has a verdict), or with `ifFailed` (if it is given) at the
+/// next failure.
+void AwaitAnswer(Scope& scope, auto& success, auto& failure, Callback<bool> answer, auto judge,
+                 std::optional<bool> ifFailed) {
     scope.Cancel();
     success.Subscribe(scope, [&scope, answer, judge](const auto& list) {
         scope.Cancel();
@@ -15,9 +17,11 @@ void AwaitAnswer(Scope& scope, auto& success, auto& failure, Callback<bool> answ
             answer(*verdict);
         }
     });
-    failure.Subscribe(scope, [&scope, answer](const auto&...) {
+    failure.Subscribe(scope, [&scope, answer, ifFailed](const auto&...) {
         scope.Cancel();
-        answer(false);
+        if (ifFailed) {
+            answer(*ifFailed);
+        }
     });
 }
 
@@ -27,18 +31,21 @@ bool IsWaitingChallenge(const RandomOpponentGameData& game, const Player& player
 
 }  // namespace
 
-void BadgeChecks::CheckFriendRequests(Callback<bool> answer) {
-    AwaitAnswer(_friendRequests, _network.OnFriendsRequestRecived, _network.OnFriendsRequestRecivedError,
-                answer, [](const auto& requests) { return !requests.empty(); });
+void BadgeChecks::CheckFriendRequests(Callback<bool> answer, std::optional<bool> ifFailed) {
+    AwaitAnswer(
+        _friendRequests, _network.OnFriendsRequestRecived, _network.OnFriendsRequestRecivedError, answer,
+        [](const auto& requests) { return !requests.empty(); }, ifFailed);
     _network.GetFriendsRequestList();
 }
 
-void BadgeChecks::CheckGamesRequests(Callback<bool> answer) {
-    AwaitAnswer(_gameRequests, _network.OnGetOpponents, _network.OnGetOpponentsError, answer,
-                [this](const auto& games) {
-                    return std::ranges::any_of(
-                        games, [this](const auto& game) { return IsWaitingChallenge(game, _player); });
-                });
+void BadgeChecks::CheckGamesRequests(Callback<bool> answer, std::optional<bool> ifFailed) {
+    AwaitAnswer(
+        _gameRequests, _network.OnGetOpponents, _network.OnGetOpponentsError, answer,
+        [this](const auto& games) {
+            return std::ranges::any_of(
+                games, [this](const auto& game) { return IsWaitingChallenge(game, _player); });
+        },
+        ifFailed);
     _network.GetOpponents();
 }
 
@@ -48,7 +55,8 @@ void BadgeChecks::CheckHistory(Callback<bool> answer, std::optional<bool> ifEmpt
         [this, ifEmpty](const auto& games) {
             const auto completed = std::ranges::count(games, true, &RandomOpponentResponse::completed);
             return games.empty() ? ifEmpty : completed > _player.GetGlobals().ComplatedMultiplayerGames();
-        });
+        },
+        false);
     _network.LoadMultiplayerHistory(NetworkController::AllGames);
 }
 

@@ -10,17 +10,18 @@ namespace glintfall {
 class NetworkController;
 class Player;
 
-/// Each answers once whether something waits for the player; a failure answers no. Asking a question again
-/// replaces its earlier callback.
+/// Each answers at most once whether something waits for the player. Asking a question again replaces its
+/// earlier callback.
 class BadgeChecks {
 public:
     BadgeChecks(NetworkController& networkController, Player& player)
         : _network(networkController), _player(player) {}
 
-    void CheckFriendRequests(Callback<bool> answer);
-    /// Only a friend's challenge counts.
-    void CheckGamesRequests(Callback<bool> answer);
-    /// Whether more games are finished than the player has seen in the history.
+    /// A failure answers `ifFailed`, or not at all.
+    void CheckFriendRequests(Callback<bool> answer, std::optional<bool> ifFailed);
+    /// Only a friend's challenge counts. A failure answers `ifFailed`, or not at all.
+    void CheckGamesRequests(Callback<bool> answer, std::optional<bool> ifFailed);
+    /// Whether more games are finished than the player has seen in the history; a failure answers no.
     /// While the history is empty it answers `ifEmpty`, or not at all.
     void CheckHistory(Callback<bool> answer, std::optional<bool> ifEmpty);
 

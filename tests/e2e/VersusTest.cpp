@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "app/Factories.h"
 #include "base/Text.h"
 #include "support/base/ChildProcess.h"
@@ -71,6 +73,22 @@ protected:
         Game().App().globals.SetCountMultiplayerGame(gamesToday);
         Game().App().globals.SetLastTimePlayMultiplayer(Game().App().clock.Now() - sinceLastGame);
     }
+
+    /// Puts a relay between the game and the server, which answers each request that `refused` picks with the
+    /// server's own words for a fault. Before the game starts.
+    void RelayRefusing(std::function<bool(std::string_view request)> refused) {
+        const std::string_view server = options.server;
+        const int port = *ParseInt(server.substr(server.rfind(':') + 1));
+        _relay.emplace();
+        _relay->RespondWith([refused = std::move(refused), relay = RawServer::Relay(port)](
+                                const std::string& request) -> std::optional<std::string> {
+            return refused(request) ? RawServer::Reply(500, R"({"short":"server_error"})") : relay(request);
+        });
+        options.server = _relay->Url();
+    }
+
+private:
+    std::optional<RawServer> _relay;
 };
 
 TEST_F(Versus, ARandomGameCountsDownCostsNoLifeAndWaitsForAnOpponent) {
@@ -219,6 +237,85 @@ TEST_F(Versus, AnEmptyHistoryLeavesTheBadgeAsTheMapKnewIt) {
     Game().App().navigation.ShowPopup(hub.Create(ActiveBadges{.NewLastGames = true}), true);
     ExpectHub();
     EXPECT_TRUE(BadgeShows("lastGamesBadge"));
+}
+
+TEST_F(Versus, AFriendsHistoryLeavesTheCountOfSeenGamesAlone) {
+    std::atomic<bool> refuseFriendsHistory = false;
+    RelayRefusing([&refuseFriendsHistory](std::string_view request) {
+        return refuseFriendsHistory && request.starts_with("POST /api/v1/games/history") &&
+               request.find("friendId") != std::string_view::npos;
+    });
+    PlayEarlierGames(2);
+    const Account oona = AddFriend("Oona");
+    const int game = Challenge(Me(), oona);
+    PlayGame(Me(), game, 7);
+    PlayGame(oona, game, 5);
+    AddFriend("Otto");
+    OpenHub();
+    Run("tap lastGamesButton; until LastGamesPopup; wait 1; back");
+    ExpectHub();
+    ASSERT_FALSE(BadgeShows("lastGamesBadge"));
+
+    struct Case {
+        const char* friendName;
+        /// The first text of each row; none when the history cannot be loaded.
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {{"Olive", {" min ago", " min ago"}}, {"Otto", {Term("no_games")}}, {"Olive", {}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.friendName + std::string(each.rows.empty() ? ", refused" : ""));
+        Run("tap friendsButton; until FriendsPopup; wait 1");
+        const std::vector<std::string> friends = Rows();
+        Run(fmt::format("tap row[{}]; until FriendInfoPopup",
+                        std::ranges::find(friends, each.friendName) - friends.begin()));
+        refuseFriendsHistory = each.rows.empty();
+        if (each.rows.empty()) {
+            Run("tap lastGamesButton; until GeneralMessagePopup");
+            EXPECT_EQ(TextOf("message"), Term("server_error"));
+            Run("tap okayButton");
+        } else {
+            Run("tap lastGamesButton; until FriendHistoryPopup; wait 1");
+            EXPECT_EQ(Rows(), each.rows);
+            Run("back");
+        }
+        Run("until FriendInfoPopup; back; until FriendsPopup; back; wait 1");
+        ExpectHub();
+        EXPECT_FALSE(BadgeShows("lastGamesBadge"));
+    }
+    Run("back; wait 1");
+    EXPECT_FALSE(BadgeShows("friendRequestIcon"));
+    EXPECT_EQ(Game().App().globals.ComplatedMultiplayerGames(), 3);
+}
+
+TEST_F(Versus, TheServersAnswerPutsOutAFriendBadgeThatTheMapSawBefore) {
+    std::atomic<bool> refuseQuestions = false;
+    RelayRefusing([&refuseQuestions](std::string_view request) {
+        return refuseQuestions && (request.starts_with("GET /api/v1/friends/request ") ||
+                                   request.starts_with("GET /api/v1/games "));
+    });
+    const Account olive = AddFriend("Olive");
+    Ask(AddPlayer("Stranger"), Me());
+    const int game = Challenge(olive, Me());
+    PlayGame(olive, game, 9);
+    // The map learns of the friends, and then of what they ask, as it starts.
+    Quit();
+    GoToMap();
+    Run("wait 1");
+    ASSERT_TRUE(BadgeShows("friendRequestIcon"));
+
+    // Both dealt with on another device.
+    AcceptAll(Me());
+    PlayGame(Me(), game, 7);
+    Run("tap multiplayerButton; until MultiplayerPopup; wait 1");
+    EXPECT_FALSE(BadgeShows("friendRequestBadge"));
+
+    // Questions that fail take nothing from what the map saw.
+    PlayGame(olive, Challenge(olive, Me()), 9);
+    Run("back; wait 1");
+    refuseQuestions = true;
+    Run("tap multiplayerButton; until MultiplayerPopup; wait 1");
+    ExpectHub();
+    EXPECT_TRUE(BadgeShows("friendRequestBadge"));
 }
 
 /// A whole game in a process of its own.

@@ -22,8 +22,8 @@ void MapBadges::CheckHistory() {
 }
 
 void MapBadges::CheckAll() {
-    _checks.CheckFriendRequests(Noting(_activeBadges.FriendsRequestCount));
-    _checks.CheckGamesRequests(Noting(_activeBadges.GameRequestCount));
+    _checks.CheckFriendRequests(Noting(_activeBadges.FriendsRequestCount), false);
+    _checks.CheckGamesRequests(Noting(_activeBadges.GameRequestCount), false);
     CheckHistory();
 }
 

@@ -51,7 +51,11 @@ void MultiplayerHistoryViewModel::OnHistoryLoaded(std::vector<RandomOpponentResp
     _load.Cancel();
     std::erase_if(games, [](const RandomOpponentResponse& game) { return !game.completed; });
     _historyGames = std::move(games);
-    _services.player.GetGlobals().SetComplatedMultiplayerGames(static_cast<int>(_historyGames.size()));
+    // The games the player has seen are counted over the whole history; one friend's share of it says
+    // nothing about the rest.
+    if (_filterUsaerId == NetworkController::AllGames) {
+        _services.player.GetGlobals().SetComplatedMultiplayerGames(static_cast<int>(_historyGames.size()));
+    }
     UpdateHistory();
 }
 

@@ -1,4 +1,5 @@
-// Loads the player's finished versus games, all of them or those against one friend, and words them.
+// Loads the player's finished versus games, all of them or those against one friend, and words them. A load
+// of all of them also counts them as seen, which the badges of the hub and the map compare with.
 #pragma once
 
 #include <vector>

@@ -24,32 +24,39 @@ void MultiplayerPopup::Init(const ActiveBadges& badges) {
     ShowPlayerInfo();
     // Before the history is asked for, which then counts a result that an outage had held back.
     _services.networkController.PostUnsentResults();
-    UpdateBadges();
-    _friendRequestBadge.SetActive(badges.GameRequestCount || badges.FriendsRequestCount);
-    _lastGamesBadge.SetActive(badges.NewLastGames);
+    UpdateBadges(badges);
     _services.onCreate();
 }
 
 void MultiplayerPopup::CheckHistory() {
-    _badgeChecks.CheckHistory({*this, [this](bool hasNews) { _lastGamesBadge.SetActive(hasNews); }},
-                              std::nullopt);
+    _badgeChecks.CheckHistory(Noting(&ActiveBadges::NewLastGames), std::nullopt);
 }
 
 Callback<> MultiplayerPopup::Refreshing() {
     return {*this, [this] { UpdateBadges(); }};
 }
 
-void MultiplayerPopup::UpdateBadges() {
-    const Callback<bool> addToFriendBadge(*this, [this](bool waits) {
-        _friendRequestBadge.SetActive(_friendRequestBadge.IsActive() || waits);
-    });
+void MultiplayerPopup::UpdateBadges(const ActiveBadges& known) {
     _services.networkController.GetUser();
-    _friendRequestBadge.SetActive(false);
-    _lastGamesBadge.SetActive(false);
-    _badgeChecks.CheckFriendRequests(addToFriendBadge);
-    _badgeChecks.CheckGamesRequests(addToFriendBadge);
+    _badges = known;
+    ShowBadges();
+    // A failure leaves its part of the friend badge as it was.
+    _badgeChecks.CheckFriendRequests(Noting(&ActiveBadges::FriendsRequestCount), std::nullopt);
+    _badgeChecks.CheckGamesRequests(Noting(&ActiveBadges::GameRequestCount), std::nullopt);
     CheckHistory();
     _autoRefresh.Restart();
+}
+
+Callback<bool> MultiplayerPopup::Noting(bool ActiveBadges::* flag) {
+    return {*this, [this, flag](bool isNews) {
+                _badges.*flag = isNews;
+                ShowBadges();
+            }};
+}
+
+void MultiplayerPopup::ShowBadges() {
+    _friendRequestBadge.SetActive(_badges.FriendsRequestCount || _badges.GameRequestCount);
+    _lastGamesBadge.SetActive(_badges.NewLastGames);
 }
 
 void MultiplayerPopup::ShowPlayerInfo() {
@@ -71,7 +78,8 @@ void MultiplayerPopup::ShowFriends() {
 void MultiplayerPopup::ShowLastGames() {
     LastGamesPopup& popup = _services.lastGamesPopupFactory.Create();
     popup.Closed.Subscribe(*this, [this](IClosed&) {
-        _lastGamesBadge.SetActive(false);
+        _badges.NewLastGames = false;
+        ShowBadges();
         CheckHistory();
     });
     Navigation().ShowPopup(popup, true);

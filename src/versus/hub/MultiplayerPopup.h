@@ -31,7 +31,7 @@ public:
 
     MultiplayerPopup(Node& node, const Services& services);
 
-    /// `badges` is what the map knows already; it shows until the server has answered.
+    /// `badges` is what the map knows already; each of them shows until the server has answered it.
     void Init(const ActiveBadges& badges);
     void CheckHistory();
 
@@ -39,7 +39,11 @@ private:
     void OnDisposed() override { Closed.Raise(*this); }
 
     Callback<> Refreshing();
-    void UpdateBadges();
+    /// Shows `known` until the answers replace it.
+    void UpdateBadges(const ActiveBadges& known = {});
+    /// Stores an answer in `flag`, and shows it.
+    Callback<bool> Noting(bool ActiveBadges::* flag);
+    void ShowBadges();
     void ShowPlayerInfo();
 
     void ShowFriends();
@@ -57,6 +61,8 @@ private:
     PlayerPicture& _picture = Bind("picture").Attach<PlayerPicture>(_services.pictures);
     Node& _friendRequestBadge = Bind("friendRequestBadge");
     Node& _lastGamesBadge = Bind("lastGamesBadge");
+    /// What the badges show: a friend request and a friend's challenge each light the friend badge.
+    ActiveBadges _badges;
     BadgeChecks _badgeChecks{_services.networkController, _services.player};
     AutoRefresh& _autoRefresh = GetNode().Attach<AutoRefresh>(_services.pushReceived, Refreshing());
     Scope _opponentRequest;
