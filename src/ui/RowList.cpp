@@ -23,7 +23,9 @@ Node& RowList::Add(std::string_view templatePath) {
 }
 
 void RowList::AddNotice(std::string_view term) {
-    Add("Shared/ListNotice").Bind<Text>("notice").SetTerm(term);
+    Add(_rows.empty() ? "Shared/ListNotice" : "Shared/ListNoticeUnderRows")
+        .Bind<Text>("notice")
+        .SetTerm(term);
 }
 
 void RowList::Clear() {

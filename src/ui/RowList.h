@@ -21,7 +21,8 @@ public:
 
     /// A copy of the template as the last row.
     Node& Add(std::string_view templatePath);
-    /// A row that says, with a picture, why there is nothing else.
+    /// A row that says, with a picture, why there is nothing else. Below other rows it is a smaller one,
+    /// which is seen whole under a few of them.
     void AddNotice(std::string_view term);
     /// Destroys the rows and scrolls back to the top, unless the list is being pulled past it.
     void Clear();

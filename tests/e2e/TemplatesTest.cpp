@@ -2,8 +2,10 @@
 
 #include "base/Text.h"
 #include "drive/Samples.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
 #include "support/e2e/DriveTest.h"
+#include "support/e2e/ServerDriveTest.h"
 #include "support/e2e/TermUses.h"
 
 namespace glintfall {
@@ -40,7 +42,40 @@ constexpr Box Boxes[] = {
     {"Versus/HistoryItem", "bottomTextElement", "result_(complete|draw)_.*|(me|opponent)_aborted"},
     {"Rewards/ChallengeItem", "description", "destroy_.*|booster_used|vs_played"},
     {"Shared/ListNotice", "notice", "no_friends|no_games|no_players_.*|min_2_chars"},
+    {"Shared/ListNoticeUnderRows", "notice", "no_friends|no_games|no_players_.*|min_2_chars"},
 };
+
+/// Hidden texts too: they are the other states of a popup.
+void ExpectFit(Node& node) {
+    if (auto* const text = dynamic_cast<Text*>(&node); text && !text->GetText().empty()) {
+        text->EditStyle().cuts = false;  // that is for long names, not for long translations
+        EXPECT_FALSE(text->Overflows()) << text->Place() << ": " << text->GetText();
+    }
+    for (Node& child : node.Children()) {
+        ExpectFit(child);
+    }
+}
+
+/// A list's notice tells why it holds nothing else, so the whole of it is seen before any scrolling, also
+/// below the rows that it does hold.
+void ExpectNoticesInView(Node& node) {
+    if (node.Name() == "notice" && node.IsActiveInHierarchy()) {
+        const Node& row = *node.Parent();
+        const Node* view = &row;
+        while (view && !dynamic_cast<const ScrollView*>(view)) {
+            view = view->Parent();
+        }
+        ASSERT_TRUE(view) << row.Place() << " is in no list";
+        const Rect seen = view->WorldRect();
+        const Rect notice = row.WorldRect();
+        EXPECT_TRUE(notice.Intersection(seen) == notice)
+            << row.Place() << " from " << seen.max.y - notice.max.y << " to " << seen.max.y - notice.min.y
+            << " below the top of its list, which shows " << seen.Size().y;
+    }
+    for (Node& child : node.Children()) {
+        ExpectNoticesInView(child);
+    }
+}
 
 /// One game in one language.
 class EveryLanguage : public DriveTest, public testing::WithParamInterface<std::string> {
@@ -56,18 +91,7 @@ protected:
         return node;
     }
 
-    /// Hidden texts too: they are the other states of a popup.
-    static void ExpectFit(Node& node) {
-        if (auto* const text = dynamic_cast<Text*>(&node); text && !text->GetText().empty()) {
-            text->EditStyle().cuts = false;  // that is for long names, not for long translations
-            EXPECT_FALSE(text->Overflows()) << text->Place() << ": " << text->GetText();
-        }
-        for (Node& child : node.Children()) {
-            ExpectFit(child);
-        }
-    }
-
-    void ExpectFit(Text& box, std::string_view term) {
+    void ExpectTermFits(Text& box, std::string_view term) {
         box.SetText(FormatText(Term(term), "Marigold", "Marigold", "Marigold"));
         ExpectFit(box);
     }
@@ -93,6 +117,7 @@ TEST_P(EveryLanguage, EachSampleOpensWithItsNodesBoundAndItsTextsFitting) {
     for (const std::string_view className : SampleClasses()) {
         Run(fmt::format("open {0}; until {0}", className));
         ExpectFit(navigation.Topmost()->GetNode());
+        ExpectNoticesInView(navigation.Topmost()->GetNode());
         ReturnToMap(map);
     }
 }
@@ -109,14 +134,14 @@ TEST_P(EveryLanguage, EachTemplateLoadsWithoutAFaultAndItsCaptionsFit) {
 TEST_P(EveryLanguage, EachTextFitsTheBoxThatTheCodePutsItIn) {
     Text& hint = Instantiate("Menu/GameplayScreen").Bind<Text>("tutorialMessageText");
     for (const auto& [term, level] : TermsInLevels()) {
-        ExpectFit(hint, term);
+        ExpectTermFits(hint, term);
     }
 
     // Errors and notices are not told from the code's other terms, so the dialog must hold them all.
     const TermPlaces termsInCode = TermsInCode();
     Text& message = Instantiate("Menu/GeneralMessagePopup").Bind<Text>("message");
     for (const auto& [term, file] : termsInCode) {
-        ExpectFit(message, term);
+        ExpectTermFits(message, term);
     }
 
     for (const Box& box : Boxes) {
@@ -125,7 +150,7 @@ TEST_P(EveryLanguage, EachTextFitsTheBoxThatTheCodePutsItIn) {
         const std::regex pattern(box.terms);
         for (const auto& [term, file] : termsInCode) {
             if (std::regex_match(term, pattern)) {
-                ExpectFit(text, term);
+                ExpectTermFits(text, term);
             }
         }
         EXPECT_NE(text.GetText(), "") << "the code uses no term like " << box.terms;
@@ -133,6 +158,31 @@ TEST_P(EveryLanguage, EachTextFitsTheBoxThatTheCodePutsItIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryLanguage, testing::ValuesIn(ShippedLanguages()),
+                         [](const auto& language) { return language.param; });
+
+/// One game in one language, with other players on the server.
+class EveryLanguageWithOthers : public ServerDriveTest, public testing::WithParamInterface<std::string> {
+protected:
+    EveryLanguageWithOthers() { options.language = GetParam(); }
+};
+
+// The friends list is the one that puts its notice below other rows.
+TEST_P(EveryLanguageWithOthers, TheFriendsListFitsWithRequestsAndNoFriends) {
+    const Account me = Me();
+    std::vector<std::string> rows = {Term("incoming_requests"), Term("friends"), Term("no_friends")};
+    for (const char* requester : {"Marigold", "Bartholomew"}) {
+        Ask(AddPlayer(requester), me);
+        rows.insert(rows.end() - 2, requester);
+        Run("open FriendsPopup; until FriendsPopup");
+        ASSERT_THAT(Rows(), testing::ElementsAreArray(rows));
+        Node& popup = Game().App().navigation.Topmost()->GetNode();
+        ExpectFit(popup);
+        ExpectNoticesInView(popup);
+        Run("tap closeButton; until MapScreen");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLanguageWithOthers, testing::ValuesIn(ShippedLanguages()),
                          [](const auto& language) { return language.param; });
 
 }  // namespace
