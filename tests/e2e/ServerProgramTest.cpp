@@ -1,9 +1,13 @@
 // glintfall-server as a host runs it: what it tells the host, what it refuses, and a clock that tests move.
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <SQLiteCpp/Database.h>
 #include <fmt/core.h>
@@ -39,20 +43,28 @@ std::string StartupError(const std::filesystem::path& database, int port,
     return "it listened";
 }
 
-/// The server's one line when it ends before it touches the database.
+/// The server's one line when it refuses the database as it starts.
 auto RefusesInOneLine(const std::filesystem::path& database, const std::string& reason) {
     return AllOf(HasSubstr("status 1"), HasSubstr(fmt::format("database {}: {}", database.string(), reason)),
                  Not(HasSubstr("\n")));
 }
 
-/// Each file's name, with its size and a hash of its bytes.
-std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> contents;
+/// What a file holds, shown by its size and a hash when a comparison fails.
+struct Bytes {
+    std::optional<std::string> content;
+    bool operator==(const Bytes&) const = default;
+    friend void PrintTo(const Bytes& bytes, std::ostream* out) {
+        *out << (bytes.content ? fmt::format("{} bytes, hash {:x}", bytes.content->size(),
+                                             std::hash<std::string>()(*bytes.content))
+                               : "unreadable");
+    }
+};
+
+/// Each file's name and bytes.
+std::map<std::string, Bytes> Contents(const std::filesystem::path& folder) {
+    std::map<std::string, Bytes> contents;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        const std::optional<std::string> bytes = ReadFile(entry.path());
-        contents[entry.path().filename()] =
-            bytes ? fmt::format("{} bytes, hash {:x}", bytes->size(), std::hash<std::string>()(*bytes))
-                  : "unreadable";
+        contents[entry.path().filename()] = {ReadFile(entry.path())};
     }
     return contents;
 }
@@ -247,7 +259,7 @@ TEST(ServerProgram, RefusesADatabaseThatItCannotWriteAndLeavesNothingBesideIt) {
     EXPECT_EQ(VersionOf(database), 2);
 }
 
-TEST(ServerProgram, NamesADatabaseOfAnotherVersionAndLeavesItAsItWas) {
+TEST(ServerProgram, NamesADatabaseOfAnotherVersionAsTheNewDatabaseLineDoesAndLeavesItAsItWas) {
     const struct {
         int version;
         const char* refusal;
@@ -258,16 +270,20 @@ TEST(ServerProgram, NamesADatabaseOfAnotherVersionAndLeavesItAsItWas) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.version);
         const TemporaryFolder folder;
-        const std::filesystem::path database = folder.Path() / "evening.db";
+        // As a host may give it, from the folder in which the server starts.
+        const std::filesystem::path given = std::filesystem::relative(folder.Path() / "evening.db");
+        const std::filesystem::path named = std::filesystem::absolute(given);
         {
-            const HostedServer server(database, 0);
+            const HostedServer server(given, 0);
+            EXPECT_THAT(server.Said(),
+                        ElementsAre("Made a new database with no accounts: " + named.string()));
             CreateAccount(server);
         }
-        SQLite::Database(database.string(), SQLite::OPEN_READWRITE)
+        SQLite::Database(named.string(), SQLite::OPEN_READWRITE)
             .exec(fmt::format("PRAGMA user_version = {}", each.version));
         const auto before = Contents(folder.Path());
 
-        EXPECT_THAT(StartupError(database, 0), RefusesInOneLine(database, each.refusal));
+        EXPECT_THAT(StartupError(given, 0), RefusesInOneLine(named, each.refusal));
         EXPECT_EQ(Contents(folder.Path()), before);
     }
 }
