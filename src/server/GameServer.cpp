@@ -8,11 +8,16 @@ namespace glintfall {
 
 GameServer::GameServer(const Options& options)
     : _address(options.bindAddress),
-      _api(options.database, options.utcNow, options.seed),
-      _listener(std::make_unique<HttpListener>(options.bindAddress, options.port,
-                                               std::bind_front(&ServerApi::Handle, &_api))) {}
+      _listener(std::make_unique<HttpListener>(options.bindAddress, options.port)),
+      _lock(options.database),
+      _api(options.database, options.utcNow, options.seed) {
+    _listener->Start(std::bind_front(&ServerApi::Handle, &_api));
+}
 
-GameServer::~GameServer() = default;
+GameServer::~GameServer() {
+    // Its threads call the API, so they end first. The database is then closed before the lock is dropped.
+    _listener.reset();
+}
 
 int GameServer::Port() const {
     return _listener->Port();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/DateTime.h"
+#include "server/DatabaseLock.h"
 #include "server/ServerApi.h"
 
 namespace glintfall {
@@ -17,7 +18,7 @@ class HttpListener;
 class GameServer {
 public:
     struct Options {
-        /// Made if it is missing. ":memory:" keeps nothing.
+        /// Made if it is missing, and served by one server at a time. ":memory:" keeps nothing.
         std::filesystem::path database;
         std::string bindAddress = "127.0.0.1";
         /// 0 takes a free one.
@@ -28,7 +29,9 @@ public:
         std::uint64_t seed = 1;
     };
 
-    /// Takes requests as soon as it returns. Throws if the database or the port cannot be had.
+    /// Listens first, then locks and opens the database, and takes requests as soon as it returns. Throws if
+    /// the port or the database cannot be had, or while another server serves the database; a port that
+    /// cannot be had leaves the database as it was.
     explicit GameServer(const Options& options);
     /// Returns within milliseconds, also while clients are connected.
     ~GameServer();
@@ -41,8 +44,9 @@ public:
 
 private:
     std::string _address;
-    ServerApi _api;
     std::unique_ptr<HttpListener> _listener;
+    DatabaseLock _lock;
+    ServerApi _api;
 };
 
 }  // namespace glintfall

@@ -56,17 +56,17 @@ void ExplainRefusal(const httplib::Request&, httplib::Response& response) {
 
 }  // namespace
 
-HttpListener::HttpListener(const std::string& address, int port, ApiHandler handler)
-    : _handler(std::move(handler)) {
+HttpListener::HttpListener(const std::string& address, int port) {
     Route();
     Bind(address, port);
-    _acceptor = std::thread(&HttpListener::AcceptConnections, this);
 }
 
 HttpListener::~HttpListener() {
     _stopping = true;
     ::shutdown(svr_sock_, SHUT_RDWR);
-    _acceptor.join();
+    if (_acceptor.joinable()) {
+        _acceptor.join();
+    }
     ::close(svr_sock_);
 
     for (Connection& connection : _connections) {
@@ -74,6 +74,11 @@ HttpListener::~HttpListener() {
         connection.ended = true;
     }
     ReleaseEndedConnections();
+}
+
+void HttpListener::Start(ApiHandler handler) {
+    _handler = std::move(handler);
+    _acceptor = std::thread(&HttpListener::AcceptConnections, this);
 }
 
 void HttpListener::Route() {

@@ -22,12 +22,15 @@ class HttpListener final : private httplib::Server {
 public:
     using ApiHandler = std::function<ApiReply(const ApiRequest&)>;
 
-    /// Port 0 takes a free one. Throws if the address cannot be had.
-    HttpListener(const std::string& address, int port, ApiHandler handler);
+    /// Listens, but takes no connection before `Start`: clients that come meanwhile wait. Port 0 takes a free
+    /// one. Throws if the address cannot be had.
+    HttpListener(const std::string& address, int port);
     /// Cuts every connection and waits for the handler calls that are under way.
     ~HttpListener() override;
 
     int Port() const { return _port; }
+    /// Takes connections, those that wait included, until the listener goes. Called once.
+    void Start(ApiHandler handler);
 
 private:
     struct Connection {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <sqlite3.h>
 
 namespace glintfall {
 namespace {
@@ -115,12 +116,25 @@ constexpr int BusyTimeoutMilliseconds = 2000;
 
 }  // namespace
 
+std::runtime_error DatabaseError(const std::filesystem::path& file, std::string_view reason) {
+    return std::runtime_error(fmt::format("Cannot open the database {}: {}", file.string(), reason));
+}
+
 ServerDatabase::ServerDatabase(const std::filesystem::path& file) try
     : _database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds) {
+    // A file that cannot be written is opened for reading without a word, and the first read of a WAL
+    // database would then make -wal and -shm files as read-only as it, which keep the server out even once
+    // the file can be written.
+    if (sqlite3_db_readonly(_database.getHandle(), "main") == 1) {
+        throw DatabaseError(file, "it cannot be written");
+    }
     _isNew = SelectNumber("SELECT count(*) FROM sqlite_schema") == 0;
     const int version = _isNew ? SchemaVersion : SelectNumber("PRAGMA user_version").value_or(0);
-    if (version < 1 || version > SchemaVersion) {
-        throw std::runtime_error(file.string() + " is not a database of this version of the server");
+    if (version > SchemaVersion) {
+        throw DatabaseError(file, "it was made by a newer version of glintfall-server");
+    }
+    if (version < 1) {
+        throw DatabaseError(file, "it is not a database of this server");
     }
 
     // An empty file has nothing to lose, and not waiting for the disk makes the first start quick.
@@ -135,7 +149,7 @@ ServerDatabase::ServerDatabase(const std::filesystem::path& file) try
         Build(Upgrades[from - 1], from + 1);
     }
 } catch (const SQLite::Exception& error) {
-    throw std::runtime_error(fmt::format("Cannot open the database {}: {}", file.string(), error.what()));
+    throw DatabaseError(file, error.what());
 }
 
 void ServerDatabase::Build(const char* statements, int version) {

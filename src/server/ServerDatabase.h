@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <SQLiteCpp/Database.h>
@@ -39,11 +41,15 @@ private:
     SQLite::Statement& _statement;
 };
 
+/// The one line that says why the database `file` cannot be opened.
+std::runtime_error DatabaseError(const std::filesystem::path& file, std::string_view reason);
+
 /// Not thread-safe: `ServerApi` lets one request in at a time.
 class ServerDatabase {
 public:
     /// Makes the file and its tables if need be, and brings a database of an earlier version up to date.
-    /// Throws, naming the file, if it cannot be opened or is not a database of this server.
+    /// Throws, naming the file, if it cannot be opened and written or is not a database of this version of
+    /// the server; a file that cannot be written is refused before anything is made beside it.
     explicit ServerDatabase(const std::filesystem::path& file);
 
     /// The file was missing or empty, and now holds empty tables.

@@ -15,6 +15,7 @@
 #include "player/records/Record.h"
 #include "player/records/ServerReplies.h"
 #include "server/ServerTiers.h"
+#include "support/server/FirstVersion.h"
 #include "versus/history/MultiplayerHistoryItemViewModel.h"
 #include "versus/ranking/RankTiers.h"
 
@@ -548,13 +549,7 @@ TEST_F(ServerVersus, ADatabaseOfTheFirstVersionIsUpgradedAndItsTurnsRunOnFromThe
     const std::string newSchema = SchemaOf(databaseFile);
 
     // The first version had no join times.
-    Restart(TimeSpan::FromHours(1), [this] {
-        SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
-            .exec(
-                "DROP INDEX open_turns_of_creators; DROP INDEX open_turns_of_opponents; "
-                "ALTER TABLE games DROP COLUMN creator_joined_at; "
-                "ALTER TABLE games DROP COLUMN opponent_joined_at; PRAGMA user_version = 1");
-    });
+    Restart(TimeSpan::FromHours(1), [this] { TakeBackToTheFirstVersion(databaseFile); });
     const int restartedAt = 3600 + 120;
     EXPECT_EQ(SchemaOf(databaseFile), newSchema);
     SQLite::Database stored(databaseFile.string());

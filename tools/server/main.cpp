@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <stdexcept>
 
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -31,9 +32,16 @@ std::function<DateTime()> ClockAheadBy(const std::filesystem::path& offsetFile) 
     };
 }
 
-/// Where a mistyped path would make it, so that the host sees where the players' accounts are kept.
-std::string Shown(const std::filesystem::path& database) {
-    return database == ":memory:" ? database.string() : std::filesystem::absolute(database).string();
+/// Where a mistyped path would make it, so that each line to the host names where the players' accounts are
+/// kept.
+std::filesystem::path Absolute(const std::filesystem::path& database) {
+    return database == ":memory:" ? database : std::filesystem::absolute(database);
+}
+
+void CheckDatabase(const std::string& path) {
+    if (path.empty()) {
+        throw std::invalid_argument("\"\" names no file");
+    }
 }
 
 /// Threads inherit the mask, so this comes before the server starts any.
@@ -52,7 +60,7 @@ int ServeUntilStopped(const GameServer::Options& options) {
 
     const GameServer server(options);
     if (server.MadeNewDatabase()) {
-        fmt::print("Made a new database with no accounts: {}\n", Shown(options.database));
+        fmt::print("Made a new database with no accounts: {}\n", options.database.string());
     }
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);
@@ -73,7 +81,9 @@ int main(int argc, char** argv) {
 
     CommandLine commandLine("glintfall-server",
                             "Accounts, friends, versus games and rankings for Glintfall.");
-    commandLine.Option("--db", database, "The database file; made if it is missing").Required();
+    commandLine.Option("--db", database, "The database file; made if it is missing")
+        .Required()
+        .Check(CheckDatabase);
     commandLine.Option("--port", options.port, "The port to listen on; 0 takes a free one")
         .Required()
         .Range(0, std::numeric_limits<std::uint16_t>::max());
@@ -83,7 +93,7 @@ int main(int argc, char** argv) {
                        "For tests: the server's clock runs ahead by the whole seconds in this file, read at "
                        "each request");
     return commandLine.Run(argc, argv, [&] {
-        options.database = database;
+        options.database = Absolute(database);
         if (!clockOffsetFile.empty()) {
             options.utcNow = ClockAheadBy(clockOffsetFile);
         }

@@ -1,5 +1,6 @@
 #include "support/e2e/HostedServer.h"
 
+#include <csignal>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -10,17 +11,25 @@ namespace glintfall {
 namespace {
 
 std::vector<std::string> Arguments(const std::filesystem::path& database, int port,
-                                   std::vector<std::string> options) {
+                                   std::vector<std::string> options, std::vector<std::string> launcher) {
     std::vector<std::string> arguments = {ChildProcess::Built("glintfall-server"), "--db", database, "--port",
                                           std::to_string(port)};
     arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.insert(arguments.begin(), launcher.begin(), launcher.end());
     return arguments;
 }
 
 }  // namespace
 
-HostedServer::HostedServer(const std::filesystem::path& database, int port, std::vector<std::string> options)
-    : _server(Arguments(database, port, std::move(options)), {}, _errors), _address(ReadAddress()) {}
+HostedServer::HostedServer(const std::filesystem::path& database, int port, std::vector<std::string> options,
+                           std::vector<std::string> launcher)
+    : _server(Arguments(database, port, std::move(options), std::move(launcher)), {}, _errors),
+      _address(ReadAddress()) {}
+
+void HostedServer::Kill() {
+    kill(_server.Pid(), SIGKILL);
+    _server.Wait();
+}
 
 int HostedServer::Port() const {
     return *ParseInt(Split(_address, ":").back());

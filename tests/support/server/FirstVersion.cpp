@@ -1,0 +1,15 @@
+#include "support/server/FirstVersion.h"
+
+#include <SQLiteCpp/Database.h>
+
+namespace glintfall {
+
+void TakeBackToTheFirstVersion(const std::filesystem::path& database) {
+    SQLite::Database(database.string(), SQLite::OPEN_READWRITE)
+        .exec(
+            "DROP INDEX open_turns_of_creators; DROP INDEX open_turns_of_opponents; "
+            "ALTER TABLE games DROP COLUMN creator_joined_at; "
+            "ALTER TABLE games DROP COLUMN opponent_joined_at; PRAGMA user_version = 1");
+}
+
+}  // namespace glintfall
