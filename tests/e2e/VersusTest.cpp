@@ -6,6 +6,7 @@
 #include "support/e2e/HostedServer.h"
 #include "support/e2e/ServerDriveTest.h"
 #include "support/online/RawServer.h"
+#include "support/online/ServerFront.h"
 #include "support/server/AccountCount.h"
 
 namespace glintfall {
@@ -476,24 +477,26 @@ TEST_F(Versus, AResultThatMetAnOutageArrivesAtTheNextOpeningAndTheOpponentsTurnC
     const TemporaryFolder folder;
     const std::filesystem::path database = folder.Path() / "evening.db";
     std::optional<HostedServer> server(std::in_place, database, 0);
-    const int port = server->Port();
-    options.server = server->Address();
+    ServerFront front(server->Port());
+    options.server = front.Url();
     OpenHub();
     const std::string myName = GetPlayer().Name();
 
     Run("tap randomOpponentButton; until GameplayScreen; settle");
+    front.Close();
     server.reset();
     Run(PlayIn(4) + "until GeneralMessagePopup");
     EXPECT_EQ(TextOf("message"), Term("oops_try_again"));
     Run("tap okayButton");
     ExpectHub();
 
-    server.emplace(database, port);
+    server.emplace(database, 0);
+    front.PointAt(server->Port());
     Run("back; tap multiplayerButton; until MultiplayerPopup; wait 2");
     EXPECT_THAT(Game().App().globals.UnsentResults(), IsEmpty());
 
     // Bob joins the game that waits for an opponent, and needs fewer moves or seconds.
-    Phone bob("Bob", server->Address(), options.assets);
+    Phone bob("Bob", front.Url(), options.assets);
     bob.Run("tap randomOpponentButton;" + PlayIn(3) + "until MatchResultPopup");
     EXPECT_EQ(bob.TextOf("matchResultText"), Term("you_won"));
     EXPECT_EQ(bob.TextOf("pointsText"), "+20 points");
@@ -537,7 +540,8 @@ TEST_F(Versus, AStoredResultThatIsDamagedOrNamesAGameThatIsGoneCostsNothing) {
 TEST_F(Versus, AServerStartedOnANewDatabaseGivesThePlayerOneNewAccountAndKeepsTheProgress) {
     const TemporaryFolder folder;
     std::optional<HostedServer> server(std::in_place, folder.Path() / "first evening.db", 0);
-    options.server = server->Address();
+    ServerFront front(server->Port());
+    options.server = front.Url();
     PrepareLevel(14);
     OpenHub();
     GetPlayer().SetCoins(1234);
@@ -550,9 +554,10 @@ TEST_F(Versus, AServerStartedOnANewDatabaseGivesThePlayerOneNewAccountAndKeepsTh
 
     // What the match left in flight is answered first.
     Run("wait 2");
-    const int port = server->Port();
+    front.Close();
     server.reset();
-    server.emplace(folder.Path() / "second evening.db", port);
+    server.emplace(folder.Path() / "second evening.db", 0);
+    front.PointAt(server->Port());
     // The hub counts the games first, which tells that the server has forgotten the account.
     Run("tap randomOpponentButton; until VersusPopup;" + PlayIn(3) + "until MatchResultPopup");
     EXPECT_EQ(TextOf("matchResultText"), Term("well_done"));

@@ -3,6 +3,7 @@
 
 #include "support/base/LogCapture.h"
 #include "support/online/OnlineFixture.h"
+#include "support/online/ServerFront.h"
 #include "support/server/AccountCount.h"
 #include "support/server/LoopbackServer.h"
 
@@ -329,7 +330,7 @@ class ForgetfulServerTest : public testing::Test {
 protected:
     ForgetfulServerTest() { Restart(); }
 
-    void Restart() { Restart(ServerAddress::Remote(server->Url())); }
+    void Restart() { Restart(ServerAddress::Remote(front.Url())); }
     void Restart(ServerAddress address) {
         s.reset();
         s.emplace(*device, std::move(address));
@@ -339,9 +340,10 @@ protected:
     }
 
     void ReplaceDatabase() {
-        const int port = server->Port();
+        front.Close();
         server.reset();
-        server.emplace(Database(++_replacements), port);
+        server.emplace(Database(++_replacements));
+        front.PointAt(server->Port());
     }
     int Accounts() const { return CountAccounts(Database(_replacements)); }
     /// A device of its own, on a database that has never seen it.
@@ -413,6 +415,8 @@ protected:
     LogCapture log;
     TemporaryFolder folder;
     std::optional<LoopbackServer> server{std::in_place, Database(0)};
+    /// The address of the server, whichever database it has.
+    ServerFront front{server->Port()};
     std::optional<OnlineDevice> device{std::in_place};
     std::optional<OnlineSession> s;
 

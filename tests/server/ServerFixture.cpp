@@ -41,14 +41,14 @@ ServerFixture::ServerFixture() {
 ServerFixture::~ServerFixture() = default;
 
 void ServerFixture::Restart(TimeSpan downFor, const std::function<void()>& whileDown) {
-    const int port = server ? server->Port() : 0;
     const DateTime now = server ? server->Now() + downFor : VirtualClock::DefaultStart();
     _client.reset();
     server.reset();
     if (whileDown) {
         whileDown();
     }
-    server.emplace(databaseFile, port, now);
+    // On a free port: another socket on the machine may have taken the one given up.
+    server.emplace(databaseFile, 0, now);
     _client = std::make_unique<httplib::Client>(server->Url());
     _client->set_keep_alive(true);
     _client->set_tcp_nodelay(true);

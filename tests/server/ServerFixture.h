@@ -85,7 +85,8 @@ protected:
     /// Stands in for the hundreds of games that lead to such a score.
     void SetScore(const User& user, int score);
 
-    /// On the same database and port, with the clock that far on from where it stopped.
+    /// On the same database, with the clock that far on from where it stopped. The client follows it to its
+    /// new port.
     void Restart(TimeSpan downFor = {}, const std::function<void()>& whileDown = {});
     /// Every row of every table, as text.
     std::string StoredRows() const;

@@ -25,7 +25,7 @@ Text* FirstText(Node& node) {
 }  // namespace
 
 ServerDriveTest::ServerDriveTest() {
-    options.server = _server->Url();
+    options.server = _front.Url();
 }
 
 ServerDriveTest::Account ServerDriveTest::Me() {

@@ -6,6 +6,7 @@
 
 #include "server/ServerApi.h"
 #include "support/e2e/DriveTest.h"
+#include "support/online/ServerFront.h"
 #include "support/server/LoopbackServer.h"
 
 namespace glintfall {
@@ -38,9 +39,16 @@ protected:
     /// The names of those whose requests wait for the account's answer.
     std::vector<std::string> RequestsTo(const Account& account);
 
-    /// The game finds its port closed; the other accounts can still act.
-    void StopServer() { _server.reset(); }
-    void RestartServer() { _server.emplace(_database, _port); }
+    /// The game finds its server down; the other accounts can still act.
+    void StopServer() {
+        _front.Close();
+        _server.reset();
+    }
+    /// At the game's address, on the same database.
+    void RestartServer() {
+        _server.emplace(_database);
+        _front.PointAt(_server->Port());
+    }
 
     // The list of the top popup.
     Node& List();
@@ -53,7 +61,7 @@ private:
     TemporaryFolder _serverFolder;
     std::filesystem::path _database = _serverFolder.Path() / "server.db";
     std::optional<LoopbackServer> _server{_database};
-    int _port = _server->Port();
+    ServerFront _front{_server->Port()};
     /// A second way into the same database, without a socket.
     ServerApi _api{_database, [] { return VirtualClock::DefaultStart(); }, 1};
 };
