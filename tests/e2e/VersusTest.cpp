@@ -359,6 +359,12 @@ void Befriend(Phone& ann, Phone& bob) {
         "MultiplayerPopup");
 }
 
+/// From the friends list: challenges the friend in the first row and plays the turn, back to the list.
+void ChallengeTheFirstFriend(Phone& creator) {
+    creator.Run("wait 6; tap row[0]; tap acceptChallangeButton;" + PlayIn(4) + "until MatchResultPopup");
+    creator.Run("tap nextButton; until FriendsPopup");
+}
+
 TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
     const TemporaryFolder folder;
     const HostedServer server(folder.Path() / "db", 0);
@@ -419,8 +425,7 @@ TEST_F(Versus, AFriendWhoGaveUpFreesTheMatchAtTheDeadlineAndBothHistoriesTellWho
     Phone ann("Ann", server.Address(), options.assets);
     Phone bob("Bob", server.Address(), options.assets);
     Befriend(ann, bob);
-    ann.Run("wait 6; tap row[0]; tap acceptChallangeButton;" + PlayIn(4) + "until MatchResultPopup");
-    ann.Run("tap nextButton; until FriendsPopup");
+    ChallengeTheFirstFriend(ann);
 
     bob.Run("wait 6; tap friendsButton; wait 1; tap row[0]; tap acceptChallangeButton; until GameplayScreen");
     bob.Run("settle; tap cancelButton; until GeneralQuestionPopup; tap submitButton; until FriendsPopup");
@@ -451,8 +456,7 @@ TEST_F(Versus, AMatchThatAnEndedFriendshipHidesCostsNothingAndBothHistoriesTellW
     Phone ann("Ann", server.Address(), options.assets);
     Phone bob("Bob", server.Address(), options.assets);
     Befriend(ann, bob);
-    ann.Run("wait 6; tap row[0]; tap acceptChallangeButton;" + PlayIn(4) + "until MatchResultPopup");
-    ann.Run("tap nextButton; until FriendsPopup");
+    ChallengeTheFirstFriend(ann);
 
     // Before he has tapped to play.
     bob.Run(
