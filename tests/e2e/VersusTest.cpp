@@ -241,6 +241,7 @@ TEST_F(Versus, AnEmptyHistoryLeavesTheBadgeAsTheMapKnewIt) {
 }
 
 TEST_F(Versus, AFriendsHistoryLeavesTheCountOfSeenGamesAlone) {
+    ServeWithTheProgram();
     std::atomic<bool> refuseFriendsHistory = false;
     RelayRefusing([&refuseFriendsHistory](std::string_view request) {
         return refuseFriendsHistory && request.starts_with("POST /api/v1/games/history") &&
@@ -289,6 +290,7 @@ TEST_F(Versus, AFriendsHistoryLeavesTheCountOfSeenGamesAlone) {
 }
 
 TEST_F(Versus, TheServersAnswerPutsOutAFriendBadgeThatTheMapSawBefore) {
+    ServeWithTheProgram();
     std::atomic<bool> refuseQuestions = false;
     RelayRefusing([&refuseQuestions](std::string_view request) {
         return refuseQuestions && (request.starts_with("GET /api/v1/friends/request ") ||

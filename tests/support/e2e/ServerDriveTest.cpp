@@ -1,5 +1,7 @@
 #include "support/e2e/ServerDriveTest.h"
 
+#include <ctime>
+
 #include <SQLiteCpp/Database.h>
 
 #include "base/JsonWriter.h"
@@ -26,6 +28,18 @@ Text* FirstText(Node& node) {
 
 ServerDriveTest::ServerDriveTest() {
     options.server = _front.Url();
+}
+
+void ServerDriveTest::ServeWithTheProgram() {
+    _server.reset();
+    // The program's clock is the system's, moved by the whole seconds in this file.
+    const std::filesystem::path clockOffset = _serverFolder.Path() / "clock offset";
+    const std::int64_t offset = VirtualClock::DefaultStart().UnixSeconds() - std::time(nullptr);
+    if (!WriteFile(clockOffset, std::to_string(offset))) {
+        throw std::runtime_error("Cannot write " + clockOffset.string());
+    }
+    _program.emplace(_database, 0, std::vector<std::string>{"--clock-offset-file", clockOffset.string()});
+    _front.PointAt(_program->Port());
 }
 
 ServerDriveTest::Account ServerDriveTest::Me() {

@@ -6,6 +6,7 @@
 
 #include "server/ServerApi.h"
 #include "support/e2e/DriveTest.h"
+#include "support/e2e/HostedServer.h"
 #include "support/online/ServerFront.h"
 #include "support/server/LoopbackServer.h"
 
@@ -39,6 +40,11 @@ protected:
     /// The names of those whose requests wait for the account's answer.
     std::vector<std::string> RequestsTo(const Account& account);
 
+    /// From here on the server program serves the database, as a host runs it, on the calendar of the game
+    /// and of the other accounts. Before the game starts; `StopServer` and `RestartServer` do not apply to
+    /// it.
+    void ServeWithTheProgram();
+
     /// The game finds its server down; the other accounts can still act.
     void StopServer() {
         _front.Close();
@@ -62,6 +68,7 @@ private:
     std::filesystem::path _database = _serverFolder.Path() / "server.db";
     std::optional<LoopbackServer> _server{_database};
     ServerFront _front{_server->Port()};
+    std::optional<HostedServer> _program;
     /// A second way into the same database, without a socket.
     ServerApi _api{_database, [] { return VirtualClock::DefaultStart(); }, 1};
 };
