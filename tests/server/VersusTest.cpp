@@ -507,6 +507,8 @@ TEST_F(ServerVersus, EveryTurnHasTenMinutesAfterAStartHoweverLongTheServerWasDow
     Restart(TimeSpan::FromDays(2));
     const int restartedAt = 2 * Days + 300;
 
+    // The held result counts, and no replay can take its place.
+    EXPECT_EQ(Start(ann, annsTurn).Outcome(), "409 game_closed");
     MoveTo(restartedAt + 599);
     EXPECT_EQ(PostResult(ann, annsTurn, 12).Outcome(), "200");
     MoveTo(restartedAt + 600);
