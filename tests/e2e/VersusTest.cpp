@@ -351,6 +351,20 @@ private:
     ChildProcess _drive;
 };
 
+/// Ann and Bob, each in a game of their own, on a server program of their own.
+struct TwoPhones {
+    /// `serverOptions` go to the server.
+    explicit TwoPhones(const std::string& assets, std::vector<std::string> serverOptions = {})
+        : server(folder.Path() / "db", 0, std::move(serverOptions)),
+          ann("Ann", server.Address(), assets),
+          bob("Bob", server.Address(), assets) {}
+
+    TemporaryFolder folder;
+    HostedServer server;
+    Phone ann;
+    Phone bob;
+};
+
 /// Ann finds Bob and asks him, and he accepts. Ann ends on her friends list, Bob on the versus hub.
 void Befriend(Phone& ann, Phone& bob) {
     ann.Run(
@@ -368,10 +382,9 @@ void ChallengeTheFirstFriend(Phone& creator) {
 }
 
 TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
-    const TemporaryFolder folder;
-    const HostedServer server(folder.Path() / "db", 0);
-    Phone ann("Ann", server.Address(), options.assets);
-    Phone bob("Bob", server.Address(), options.assets);
+    TwoPhones phones(options.assets);
+    Phone& ann = phones.ann;
+    Phone& bob = phones.bob;
 
     Befriend(ann, bob);
     ann.Run("wait 6");
@@ -423,9 +436,9 @@ TEST_F(Versus, TwoPeopleBefriendAndPlayEachOtherThroughOneServer) {
 TEST_F(Versus, AFriendWhoGaveUpFreesTheMatchAtTheDeadlineAndBothHistoriesTellWhoLeft) {
     const TemporaryFolder folder;
     const std::filesystem::path clockOffset = folder.Path() / "clock offset";
-    const HostedServer server(folder.Path() / "db", 0, {"--clock-offset-file", clockOffset});
-    Phone ann("Ann", server.Address(), options.assets);
-    Phone bob("Bob", server.Address(), options.assets);
+    TwoPhones phones(options.assets, {"--clock-offset-file", clockOffset});
+    Phone& ann = phones.ann;
+    Phone& bob = phones.bob;
     Befriend(ann, bob);
     ChallengeTheFirstFriend(ann);
 
@@ -453,10 +466,9 @@ TEST_F(Versus, AFriendWhoGaveUpFreesTheMatchAtTheDeadlineAndBothHistoriesTellWho
 }
 
 TEST_F(Versus, AMatchThatAnEndedFriendshipHidesCostsNothingAndBothHistoriesTellWhoLeft) {
-    const TemporaryFolder folder;
-    const HostedServer server(folder.Path() / "db", 0);
-    Phone ann("Ann", server.Address(), options.assets);
-    Phone bob("Bob", server.Address(), options.assets);
+    TwoPhones phones(options.assets);
+    Phone& ann = phones.ann;
+    Phone& bob = phones.bob;
     Befriend(ann, bob);
     ChallengeTheFirstFriend(ann);
 
