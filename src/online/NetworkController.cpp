@@ -1,6 +1,8 @@
 // The login rule, the probe and the push registration. The other operations are in the files beside this one.
 #include "online/NetworkController.h"
 
+#include <utility>
+
 #include "online/ServerReply.h"
 #include "player/Player.h"
 
@@ -16,6 +18,12 @@ UserInfo ReadNewAccount(const std::string& body) {
             .token = ReadToken(reply)};
 }
 
+/// Answered by the server, whether it took the request or refused it.
+bool ReachedTheServer(const HttpResponse& response) {
+    constexpr int FirstServerError = 500;
+    return !response.IsNetworkError() && response.status < FirstServerError;
+}
+
 }  // namespace
 
 NetworkController::NetworkController(HttpClient& http, Scheduler& scheduler, Player& player,
@@ -23,16 +31,23 @@ NetworkController::NetworkController(HttpClient& http, Scheduler& scheduler, Pla
     : _http(http),
       _player(player),
       _session(std::move(server), player),
-      _requests(
-          http, scheduler,
-          [this](std::string_view name, const std::string& authorization, const HttpResponse& response) {
-              if (name == ChangeUserName) {
-                  _session.EndAccountChange();
-              }
-              if (_session.ConfirmOrDropToken(authorization, response)) {
-                  ForgetAccount();
-              }
-          }) {}
+      _requests(http, scheduler,
+                [this, &scheduler](std::string_view name, const std::string& authorization,
+                                   const HttpResponse& response) {
+                    if (name == ChangeUserName) {
+                        _session.EndAccountChange();
+                    }
+                    if (_session.ConfirmOrDropToken(authorization, response)) {
+                        ForgetAccount();
+                    }
+                    if (!ReachedTheServer(response)) {
+                        _serverWasOut = true;
+                    } else if (std::exchange(_serverWasOut, false)) {
+                        // Once this reply has been handled: it may be that of a kept result, which it
+                        // settles.
+                        scheduler.AtEndOfFrame(*this, [this] { PostUnsentResults(); });
+                    }
+                }) {}
 
 UserData& NetworkController::User() const {
     return _player.GetUserInfo().user;

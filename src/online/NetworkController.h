@@ -131,7 +131,9 @@ public:
     Event<const Game&> OnPostResultRandomOpponentGameCompleted;
     Event<> OnPostResultRandomOpponentGameFailed;
     /// Sends again the kept results of the account and server in use, if there is an account, each on its
-    /// own and without any event. Those of other accounts wait for theirs.
+    /// own and without any event. Those of other accounts wait for theirs. Called on signing in, and after
+    /// the first request that reaches the server once one has not, so that a result that an outage held back
+    /// arrives within the time that the server gives it.
     void PostUnsentResults();
 
     void LoadMultiplayerHistory(int friendId, int timeout = DefaultTimeout);
@@ -228,6 +230,8 @@ private:
     /// Counts the times the server changed who the record is, which makes earlier snapshots of it stale.
     int _recordGeneration = 0;
     int _pushCount = 0;
+    /// A request found no server, or a failing one, since the last that reached it.
+    bool _serverWasOut = false;
 };
 
 }  // namespace glintfall

@@ -93,7 +93,8 @@ JsonValue ChangeUser(const ApiCall& call) {
     }
 
     tables.sessions.CloseAll(givenUp);
-    tables.friends.Forget(givenUp);
+    call.referee.EndFriendships(givenUp, call.now);
+    tables.friends.ForgetRequests(givenUp);
     tables.accounts.Retire(givenUp);
     tables.accounts.Link(kept, social);
     return SignIn(tables, kept);

@@ -31,10 +31,7 @@ void FriendTable::Unfriend(int account, int other) {
     }
 }
 
-void FriendTable::Forget(int account) {
-    for (const int other : FriendsOf(account)) {
-        Unfriend(account, other);
-    }
+void FriendTable::ForgetRequests(int account) {
     _database.Execute("DELETE FROM friend_requests WHERE sender = ?1 OR receiver = ?1", account);
 }
 

@@ -24,9 +24,10 @@ public:
     bool AreFriends(int account, int other);
     /// Also settles any request between the two.
     void Befriend(int account, int other);
+    /// Refuses if they are not friends. A friendship ends through the referee, which closes its challenges.
     void Unfriend(int account, int other);
-    /// Ends every friendship and request of the account.
-    void Forget(int account);
+    /// Drops every request to or from the account.
+    void ForgetRequests(int account);
 
     /// Oldest first.
     std::vector<FriendRequestRow> RequestsTo(int receiver);

@@ -1,10 +1,29 @@
 #include "server/GameServer.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 #include <fmt/core.h>
 
+#include "base/Log.h"
 #include "server/HttpListener.h"
 
 namespace glintfall {
+namespace {
+
+/// A turn that ends is closed within this, whether or not a request comes.
+constexpr std::chrono::seconds HousekeepingInterval{1};
+
+void Housekeep(ServerApi& api) {
+    try {
+        api.Housekeep();
+    } catch (const std::exception& error) {
+        Log::Error("The server failed to keep its games up to date: {}", error.what());
+    }
+}
+
+}  // namespace
 
 GameServer::GameServer(const Options& options)
     : _address(options.bindAddress),
@@ -12,11 +31,23 @@ GameServer::GameServer(const Options& options)
       _lock(options.database),
       _api(options.database, options.utcNow, options.seed) {
     _listener->Start(std::bind_front(&ServerApi::Handle, &_api));
+    _housekeeping = std::jthread([this](const std::stop_token& stop) {
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+        std::unique_lock lock(mutex);
+        while (
+            !stopped.wait_for(lock, stop, HousekeepingInterval, [&stop] { return stop.stop_requested(); })) {
+            Housekeep(_api);
+        }
+    });
 }
 
 GameServer::~GameServer() {
-    // Its threads call the API, so they end first. The database is then closed before the lock is dropped.
+    // The threads that call the API end first, and the last look at the games is from this moment. The
+    // database is then closed before the lock is dropped.
     _listener.reset();
+    _housekeeping = {};
+    Housekeep(_api);
 }
 
 int GameServer::Port() const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "base/DateTime.h"
 #include "server/DatabaseLock.h"
@@ -33,7 +34,7 @@ public:
     /// the port or the database cannot be had, or while another server serves the database; a port that
     /// cannot be had leaves the database as it was.
     explicit GameServer(const Options& options);
-    /// Returns within milliseconds, also while clients are connected.
+    /// Returns within milliseconds, also while clients are connected, once the games are kept up to date.
     ~GameServer();
 
     int Port() const;
@@ -47,6 +48,8 @@ private:
     std::unique_ptr<HttpListener> _listener;
     DatabaseLock _lock;
     ServerApi _api;
+    /// Keeps the games up to date between requests.
+    std::jthread _housekeeping;
 };
 
 }  // namespace glintfall

@@ -8,10 +8,10 @@ GameRow ReadGame(const SqlRows& row) {
         .id = row["id"].getInt(),
         .creator = {row["creator"].getInt(), SeatState{row["creator_state"].getInt()},
                     row["creator_score"].getInt(), row["creator_started_at"].getInt64(),
-                    row["creator_joined_at"].getInt64()},
+                    row["creator_joined_at"].getInt64(), row["creator_resumed_at"].getInt64()},
         .opponent = {row["opponent"].getInt(), SeatState{row["opponent_state"].getInt()},
                      row["opponent_score"].getInt(), row["opponent_started_at"].getInt64(),
-                     row["opponent_joined_at"].getInt64()},
+                     row["opponent_joined_at"].getInt64(), row["opponent_resumed_at"].getInt64()},
         .tier = row["tier"].getInt(),
         .timed = row["timed"].getInt() != 0,
         .map = row["map"].getInt(),
@@ -59,23 +59,26 @@ void GameTable::Save(const GameRow& game) {
     const GameSeat& opponent = game.opponent;
     _database.Execute(
         "UPDATE games SET creator_state = ?, creator_score = ?, creator_started_at = ?, "
-        "creator_joined_at = ?, opponent = ?, opponent_state = ?, opponent_score = ?, "
-        "opponent_started_at = ?, opponent_joined_at = ?, completed = ?, aborted = ?, winner = ?, "
-        "updated_at = ? WHERE id = ?",
-        static_cast<int>(creator.state), creator.score, creator.startedAt, creator.joinedAt, opponent.account,
-        static_cast<int>(opponent.state), opponent.score, opponent.startedAt, opponent.joinedAt,
-        game.completed, game.aborted, game.winner, game.updatedAt, game.id);
+        "creator_joined_at = ?, creator_resumed_at = ?, opponent = ?, opponent_state = ?, "
+        "opponent_score = ?, opponent_started_at = ?, opponent_joined_at = ?, opponent_resumed_at = ?, "
+        "completed = ?, aborted = ?, winner = ?, updated_at = ? WHERE id = ?",
+        static_cast<int>(creator.state), creator.score, creator.startedAt, creator.joinedAt,
+        creator.resumedAt, opponent.account, static_cast<int>(opponent.state), opponent.score,
+        opponent.startedAt, opponent.joinedAt, opponent.resumedAt, game.completed, game.aborted, game.winner,
+        game.updatedAt, game.id);
 }
 
 std::optional<GameRow> GameTable::Find(int id) {
     return ReadFirstGame(_database.Select("SELECT * FROM games WHERE id = ?", id));
 }
 
-std::optional<GameRow> GameTable::FindJoinable(int account, ServerTime createdAfter) {
+std::optional<GameRow> GameTable::FindJoinable(int account, ServerTime createdAfter,
+                                               ServerTime turnBegunAfter) {
     return ReadFirstGame(_database.Select(
         "SELECT * FROM games WHERE opponent = 0 AND completed = 0 AND creator != ? AND created_at > ? "
+        "AND (creator_state = 3 OR max(creator_joined_at, creator_started_at) > ?) "
         "AND NOT (SELECT retired FROM accounts WHERE accounts.id = creator) ORDER BY id LIMIT 1",
-        account, createdAfter));
+        account, createdAfter, turnBegunAfter));
 }
 
 std::vector<GameRow> GameTable::OpenChallengesBetween(int account, int other) {
@@ -87,16 +90,47 @@ std::vector<GameRow> GameTable::OpenChallengesBetween(int account, int other) {
 
 std::vector<GameRow> GameTable::OpenPast(ServerTime createdBy, ServerTime turnBegunBy) {
     // Every request asks this. Each part reads one partial index, which holds open games alone; a compound
-    // query with the order would scan them all instead.
+    // query with the order would scan them all instead. A turn that waits for its player is found by the
+    // game's age.
     return ReadGames(
         _database.Select("SELECT * FROM games WHERE id IN ("
                          "SELECT id FROM games WHERE completed = 0 AND created_at <= ?1 "
                          "UNION ALL SELECT id FROM games WHERE completed = 0 AND creator_state IN (1, 2) "
-                         "AND max(creator_joined_at, creator_started_at) <= ?2 "
+                         "AND creator_resumed_at >= 0 AND max(creator_joined_at, creator_started_at, "
+                         "creator_resumed_at) <= ?2 "
                          "UNION ALL SELECT id FROM games WHERE completed = 0 AND opponent_state IN (1, 2) "
-                         "AND max(opponent_joined_at, opponent_started_at) <= ?2) "
+                         "AND opponent_resumed_at >= 0 "
+                         "AND max(opponent_joined_at, opponent_started_at, opponent_resumed_at) <= ?2) "
                          "ORDER BY created_at, id",
                          createdBy, turnBegunBy));
+}
+
+std::vector<GameRow> GameTable::OpenTurns() {
+    return ReadGames(_database.Select(
+        "SELECT * FROM games WHERE completed = 0 AND (creator_state IN (1, 2) OR opponent_state IN (1, 2)) "
+        "ORDER BY id"));
+}
+
+bool GameTable::AnyTurnUnderWay() {
+    return _database
+        .Select(
+            "SELECT 1 WHERE EXISTS (SELECT 1 FROM games WHERE completed = 0 "
+            "AND creator_state IN (1, 2) AND creator_resumed_at >= 0) "
+            "OR EXISTS (SELECT 1 FROM games WHERE completed = 0 "
+            "AND opponent_state IN (1, 2) AND opponent_resumed_at >= 0)")
+        .Next();
+}
+
+void GameTable::Resume(int account, ServerTime now) {
+    // Each reads a partial index that holds the waiting turns alone, and is empty but after an outage.
+    _database.Execute(
+        "UPDATE games SET creator_resumed_at = ?2 WHERE creator = ?1 AND completed = 0 "
+        "AND creator_resumed_at = -1",
+        account, now);
+    _database.Execute(
+        "UPDATE games SET opponent_resumed_at = ?2 WHERE opponent = ?1 AND completed = 0 "
+        "AND opponent_resumed_at = -1",
+        account, now);
 }
 
 std::vector<GameRow> GameTable::OpenGamesOf(int account) {

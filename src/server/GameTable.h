@@ -22,6 +22,11 @@ struct GameSeat {
     ServerTime startedAt = 0;
     /// 0 while waiting: a challenged friend never joins, but starts.
     ServerTime joinedAt = 0;
+    /// 0 unless an outage cut the seat's turn; then `AwaitsPlayer` until its player is heard from again, and
+    /// after that the moment they were.
+    ServerTime resumedAt = 0;
+
+    static constexpr ServerTime AwaitsPlayer = -1;
 };
 
 struct GameRow {
@@ -54,13 +59,19 @@ public:
     void Save(const GameRow& game);
     std::optional<GameRow> Find(int id);
 
-    /// The oldest game of another player that has no opponent yet and was made after `createdAfter`.
-    std::optional<GameRow> FindJoinable(int account, ServerTime createdAfter);
+    /// The oldest game of another player that has no opponent yet, was made after `createdAfter`, and whose
+    /// creator has posted or joined or started after `turnBegunAfter`.
+    std::optional<GameRow> FindJoinable(int account, ServerTime createdAfter, ServerTime turnBegunAfter);
     /// Made by either for the other.
     std::vector<GameRow> OpenChallengesBetween(int account, int other);
-    /// The open games made by `createdBy`, and those with a seat that joined or last started by `turnBegunBy`
-    /// and has not posted; oldest first. Which of them are over is for the referee to say.
+    /// The open games made by `createdBy`, and those with a seat that has not posted and whose turn began,
+    /// or last resumed, by `turnBegunBy`; oldest first. Which of them are over is for the referee to say.
     std::vector<GameRow> OpenPast(ServerTime createdBy, ServerTime turnBegunBy);
+    /// The open games with a seat that has joined or started and not posted.
+    std::vector<GameRow> OpenTurns();
+    bool AnyTurnUnderWay();
+    /// Resumes, from `now`, the account's turns that wait for it.
+    void Resume(int account, ServerTime now);
     /// Oldest first.
     std::vector<GameRow> OpenGamesOf(int account);
     /// Open and completed games, the last changed first; with `other`, only those against that player.

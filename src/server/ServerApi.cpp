@@ -102,8 +102,12 @@ SessionRow Authenticate(const ApiRequest& request, SessionTable& sessions) {
 }  // namespace
 
 struct ServerApi::State {
-    State(const std::filesystem::path& database, std::uint64_t seed, ServerTime startedAt)
-        : tables(database), referee(tables, seed, startedAt) {}
+    State(const std::filesystem::path& database, std::uint64_t seed)
+        : tables(database), referee(tables, seed) {
+        auto transaction = tables.database.Begin();
+        referee.HoldTurnsCutByTheStop();
+        transaction.commit();
+    }
 
     std::mutex mutex;
     ServerTables tables;
@@ -112,7 +116,7 @@ struct ServerApi::State {
 
 ServerApi::ServerApi(const std::filesystem::path& database, std::function<DateTime()> utcNow,
                      std::uint64_t seed)
-    : _state(std::make_unique<State>(database, seed, utcNow().UnixSeconds())), _utcNow(std::move(utcNow)) {}
+    : _state(std::make_unique<State>(database, seed)), _utcNow(std::move(utcNow)) {}
 
 ServerApi::~ServerApi() = default;
 
@@ -150,8 +154,11 @@ std::string ServerApi::Answer(const ApiRequest& request) {
     }
     const ServerTime now = _utcNow().UnixSeconds();
 
-    // Only a request can see a game, so no timer is needed. A refusal must not undo this.
+    // What the caller is about to see must be up to date, and a refusal must not undo this.
     auto housekeeping = tables.database.Begin();
+    if (caller.account != 0) {
+        referee.Heard(caller.account, now);
+    }
     referee.CloseDueGames(now);
     housekeeping.commit();
 
@@ -159,6 +166,16 @@ std::string ServerApi::Answer(const ApiRequest& request) {
     const JsonValue reply = route.endpoint({tables, referee, request, *body, pathId, caller, now});
     transaction.commit();
     return reply.Text();
+}
+
+void ServerApi::Housekeep() {
+    auto& [mutex, tables, referee] = *_state;
+    const std::scoped_lock lock(mutex);
+    const ServerTime now = _utcNow().UnixSeconds();
+    auto transaction = tables.database.Begin();
+    referee.CloseDueGames(now);
+    referee.NoteRunning(now);
+    transaction.commit();
 }
 
 }  // namespace glintfall

@@ -13,8 +13,8 @@ namespace glintfall {
 
 class ServerApi {
 public:
-    /// `utcNow` is called here, for the time of the start, and from the threads that call `Handle`. The seed
-    /// decides which levels are dealt; tokens never depend on it. Throws if the database cannot be opened.
+    /// `utcNow` is called from the threads that call `Handle` and `Housekeep`. The seed decides which levels
+    /// are dealt; tokens never depend on it. Throws if the database cannot be opened.
     ServerApi(const std::filesystem::path& database, std::function<DateTime()> utcNow, std::uint64_t seed);
     ~ServerApi();
 
@@ -23,6 +23,10 @@ public:
 
     /// Thread-safe, and answers whatever it is given. A request takes effect as a whole or not at all.
     ApiReply Handle(const ApiRequest& request);
+    /// Closes the games that are over by now, also when no request comes, and notes that the server keeps
+    /// them, so that a later start knows which turns an outage cut. Thread-safe; throws what the database
+    /// throws.
+    void Housekeep();
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #include "server/ServerDatabase.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -8,7 +9,7 @@
 namespace glintfall {
 namespace {
 
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 constexpr const char* Schema = R"(
     CREATE TABLE accounts (
@@ -68,6 +69,10 @@ constexpr const char* Schema = R"(
         opponent_score      INTEGER NOT NULL DEFAULT 0,
         opponent_started_at INTEGER NOT NULL DEFAULT 0,
         opponent_joined_at  INTEGER NOT NULL DEFAULT 0,  -- stays 0 for a challenged friend, who only starts
+        -- 0 unless an outage cut the seat's turn; then -1 until its player is heard from again, and after that
+        -- the moment they were, from which the turn runs anew.
+        creator_resumed_at  INTEGER NOT NULL DEFAULT 0,
+        opponent_resumed_at INTEGER NOT NULL DEFAULT 0,
         tier                INTEGER NOT NULL,
         timed               INTEGER NOT NULL,
         map                 INTEGER NOT NULL,
@@ -80,24 +85,37 @@ constexpr const char* Schema = R"(
     CREATE INDEX games_by_creator ON games (creator);
     CREATE INDEX games_by_opponent ON games (opponent, completed);
     CREATE INDEX open_games_by_age ON games (created_at) WHERE completed = 0;
-    CREATE INDEX open_turns_of_creators ON games (max(creator_joined_at, creator_started_at))
-        WHERE completed = 0 AND creator_state IN (1, 2);
-    CREATE INDEX open_turns_of_opponents ON games (max(opponent_joined_at, opponent_started_at))
-        WHERE completed = 0 AND opponent_state IN (1, 2);
 
     CREATE TABLE notifications (
         id      INTEGER PRIMARY KEY AUTOINCREMENT,
         account INTEGER NOT NULL,
         type    TEXT NOT NULL);
     CREATE INDEX notifications_by_account ON notifications (account);
+
+    -- One row: the last moment at which the server is known to have kept its games. A turn still under way
+    -- then was cut by the outage that followed.
+    CREATE TABLE server (last_running_at INTEGER NOT NULL);
+    INSERT INTO server VALUES (0);
 )";
 
-/// The first takes a database of version 1 to version 2, and so on.
-constexpr const char* Upgrades[] = {
+/// What the housekeeping before every request reads, and what finds the turns that wait for their players.
+constexpr const char* TurnIndexes = R"(
+    CREATE INDEX open_turns_of_creators
+        ON games (max(creator_joined_at, creator_started_at, creator_resumed_at))
+        WHERE completed = 0 AND creator_state IN (1, 2) AND creator_resumed_at >= 0;
+    CREATE INDEX open_turns_of_opponents
+        ON games (max(opponent_joined_at, opponent_started_at, opponent_resumed_at))
+        WHERE completed = 0 AND opponent_state IN (1, 2) AND opponent_resumed_at >= 0;
+    CREATE INDEX awaited_creators ON games (creator) WHERE completed = 0 AND creator_resumed_at = -1;
+    CREATE INDEX awaited_opponents ON games (opponent) WHERE completed = 0 AND opponent_resumed_at = -1;
+)";
+
+/// Each takes a database of the version before to the next: the first from version 1 to version 2.
+constexpr std::array<const char*, 2> Upgrades[] = {
     // The times at which the seats joined, from which a turn that is left runs out. The creator joined when
     // the game was made. A random opponent joined with the last change while neither seat has started, and
-    // otherwise some time after the game was made; the 10 minutes after the server's start cover the rest.
-    R"(
+    // otherwise some time after the game was made.
+    {R"(
     ALTER TABLE games ADD COLUMN creator_joined_at INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE games ADD COLUMN opponent_joined_at INTEGER NOT NULL DEFAULT 0;
     UPDATE games SET creator_joined_at = created_at WHERE completed = 0;
@@ -108,6 +126,20 @@ constexpr const char* Upgrades[] = {
     CREATE INDEX open_turns_of_opponents ON games (max(opponent_joined_at, opponent_started_at))
         WHERE completed = 0 AND opponent_state IN (1, 2);
     )",
+     ""},
+    // The turns that an outage cut, which wait for their players. The server before did not say when it last
+    // ran, so the latest time that it stored stands in: a turn under way after it counts as cut.
+    {R"(
+    ALTER TABLE games ADD COLUMN creator_resumed_at INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE games ADD COLUMN opponent_resumed_at INTEGER NOT NULL DEFAULT 0;
+    DROP INDEX open_turns_of_creators;
+    DROP INDEX open_turns_of_opponents;
+    CREATE TABLE server (last_running_at INTEGER NOT NULL);
+    INSERT INTO server SELECT max(
+        (SELECT coalesce(max(updated_at), 0) FROM games),
+        (SELECT coalesce(max(max(created_at, pushed_at)), 0) FROM accounts));
+    )",
+     TurnIndexes},
 };
 static_assert(std::size(Upgrades) == SchemaVersion - 1);
 
@@ -142,7 +174,7 @@ ServerDatabase::ServerDatabase(const std::filesystem::path& file) try
     _database.exec("PRAGMA journal_mode = WAL");
     _database.exec("PRAGMA cache_size = -32768");  // 32 MB: search and rank walk whole indexes.
     if (_isNew) {
-        Build(Schema, SchemaVersion);
+        Build(std::array{Schema, TurnIndexes}, SchemaVersion);
         _database.exec("PRAGMA synchronous = NORMAL");
     }
     for (int from = version; from < SchemaVersion; ++from) {
@@ -152,9 +184,11 @@ ServerDatabase::ServerDatabase(const std::filesystem::path& file) try
     throw DatabaseError(file, error.what());
 }
 
-void ServerDatabase::Build(const char* statements, int version) {
+void ServerDatabase::Build(std::span<const char* const> statements, int version) {
     auto transaction = Begin();
-    _database.exec(statements);
+    for (const char* each : statements) {
+        _database.exec(each);
+    }
     _database.exec("PRAGMA user_version = " + std::to_string(version));
     transaction.commit();
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -95,7 +96,7 @@ public:
 private:
     SQLite::Statement& Prepared(SqlText sql);
     /// Runs them in one transaction, which also marks the database with that version.
-    void Build(const char* statements, int version);
+    void Build(std::span<const char* const> statements, int version);
 
     SQLite::Database _database;
     bool _isNew = false;

@@ -8,6 +8,7 @@
 #include "server/GameTable.h"
 #include "server/NotificationTable.h"
 #include "server/ServerDatabase.h"
+#include "server/ServerRunTable.h"
 #include "server/SessionTable.h"
 
 namespace glintfall {
@@ -21,6 +22,7 @@ struct ServerTables {
     NotificationTable notifications{database};
     FriendTable friends{database, notifications};
     GameTable games{database};
+    ServerRunTable runs{database};
 };
 
 }  // namespace glintfall

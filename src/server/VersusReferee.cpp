@@ -1,7 +1,6 @@
 #include "server/VersusReferee.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 #include "server/ApiMessage.h"
@@ -46,15 +45,33 @@ int WinnerOfUnfinished(const GameRow& game) {
     return IsWaitingFriend(game.opponent) ? game.opponent.account : 0;
 }
 
-/// Three days old: it takes nobody new, also when an outage kept it open.
-bool IsPastLifetime(const GameRow& game, ServerTime now) {
-    return now >= game.createdAt + VersusReferee::GameLifetime;
+/// The game's lifetime, from its making. At its end it takes nobody new, also when an outage kept it open.
+ServerTime EndOfLife(const GameRow& game) {
+    return game.createdAt + VersusReferee::GameLifetime;
+}
+
+/// The games whose lifetimes run on past `now` were made after this moment.
+ServerTime LivingGamesMadeAfter(ServerTime now) {
+    return now - VersusReferee::GameLifetime;
+}
+
+/// A turn that began, or resumed, at `begun` runs until this moment.
+ServerTime EndOfTurn(ServerTime begun) {
+    return begun + VersusReferee::TurnTime;
+}
+
+/// The turns that run on past `now` began, or resumed, after this moment.
+ServerTime RunningTurnsBegunAfter(ServerTime now) {
+    return now - VersusReferee::TurnTime;
 }
 
 }  // namespace
 
 GameRow VersusReferee::FindOpponent(int player, ServerTime now) {
-    std::optional<GameRow> game = _tables.games.FindJoinable(player, now - GameLifetime);
+    // A game whose creator's turn ran out without a result goes to nobody new, whatever grace an outage
+    // gives that turn: the grace is for a result that the outage held back, not for a new opponent.
+    std::optional<GameRow> game =
+        _tables.games.FindJoinable(player, LivingGamesMadeAfter(now), RunningTurnsBegunAfter(now));
     if (!game) {
         return Open(player, 0, now);
     }
@@ -104,22 +121,44 @@ GameRow VersusReferee::PostResult(int player, int gameId, int score, ServerTime 
         if (score != other.score) {
             game.winner = score < other.score ? player : other.account;
         }
-        CountGame(game, true);
+        CountGame(game, Points::Move);
         _tables.notifications.Add(other.account, NotificationTable::Result);
     }
     _tables.games.Save(game);
     return game;
 }
 
-void VersusReferee::CloseDueGames(ServerTime now) {
-    // No turn runs out before the server has been up for one, but for those of seats that lose the grace
-    // with their game's three days, which its age finds.
-    const ServerTime turnBegunBy =
-        now - TurnTime >= _startedAt ? now - TurnTime : std::numeric_limits<ServerTime>::min();
-    for (GameRow& game : _tables.games.OpenPast(now - GameLifetime, turnBegunBy)) {
-        if (const std::optional<ServerTime> dueAt = DueAt(game, now)) {
-            Abort(game, *dueAt, WinnerOfUnfinished(game), HasPosted(game));
+void VersusReferee::HoldTurnsCutByTheStop() {
+    const ServerTime lastRunningAt = _tables.runs.LastRunningAt();
+    for (GameRow& game : _tables.games.OpenTurns()) {
+        bool isCut = false;
+        for (GameSeat* seat : {&game.creator, &game.opponent}) {
+            if (HasTurn(*seat) && DeadlineOf(game, *seat) > lastRunningAt) {
+                seat->resumedAt = GameSeat::AwaitsPlayer;
+                isCut = true;
+            }
         }
+        if (isCut) {
+            _tables.games.Save(game);
+        }
+    }
+}
+
+void VersusReferee::Heard(int player, ServerTime now) {
+    _tables.games.Resume(player, now);
+}
+
+void VersusReferee::CloseDueGames(ServerTime now) {
+    for (GameRow& game : _tables.games.OpenPast(LivingGamesMadeAfter(now), RunningTurnsBegunAfter(now))) {
+        if (const std::optional<ServerTime> dueAt = DueAt(game, now)) {
+            Abort(game, *dueAt, WinnerOfUnfinished(game), HasPosted(game) ? Points::Move : Points::Stay);
+        }
+    }
+}
+
+void VersusReferee::NoteRunning(ServerTime now) {
+    if (_tables.games.AnyTurnUnderWay()) {
+        _tables.runs.SetLastRunningAt(now);
     }
 }
 
@@ -128,7 +167,13 @@ void VersusReferee::EndFriendship(int player, int friendId, ServerTime now) {
     // The game shows a challenge only between friends. One that it no longer shows costs nobody anything, and
     // ending a friendship is no way to take or to dodge points: the one who ends it leaves, without points.
     for (GameRow& game : _tables.games.OpenChallengesBetween(player, friendId)) {
-        Abort(game, now, friendId, false);
+        Abort(game, now, friendId, Points::Stay);
+    }
+}
+
+void VersusReferee::EndFriendships(int player, ServerTime now) {
+    for (const int friendId : _tables.friends.FriendsOf(player)) {
+        EndFriendship(player, friendId, now);
     }
 }
 
@@ -167,30 +212,30 @@ GameRow VersusReferee::RequirePlayable(int player, int gameId, ServerTime now) {
         throw ApiRefusal(ApiStatus::Conflict, "result_already_posted");
     }
     // A seat that has left stays out, also while the game waits for the other seat's turn to end.
-    const bool isNewSeat = seat.state == SeatState::Waiting && IsPastLifetime(*game, now);
+    const bool isNewSeat = seat.state == SeatState::Waiting && now >= EndOfLife(*game);
     if (game->completed || HasLeft(*game, seat, now) || isNewSeat) {
         throw ApiRefusal(ApiStatus::Conflict, "game_closed");
     }
     return *game;
 }
 
-ServerTime VersusReferee::DeadlineOf(const GameRow& game, const GameSeat& seat) const {
-    // Only a seat that has started can have a result that an outage held back, so only such a seat keeps the
-    // grace past the game's three days, when it takes nobody new.
-    const ServerTime graceEnd = seat.state == SeatState::Started
-                                    ? _startedAt + TurnTime
-                                    : std::min(_startedAt + TurnTime, game.createdAt + GameLifetime);
-    return std::max(std::max(seat.joinedAt, seat.startedAt) + TurnTime, graceEnd);
+ServerTime VersusReferee::DeadlineOf(const GameRow& game, const GameSeat& seat) {
+    const ServerTime ownTurnEnd = EndOfTurn(std::max(seat.joinedAt, seat.startedAt));
+    switch (seat.resumedAt) {
+        case 0: return ownTurnEnd;
+        case GameSeat::AwaitsPlayer: return std::max(ownTurnEnd, EndOfLife(game));
+        default: return std::max(ownTurnEnd, std::min(EndOfTurn(seat.resumedAt), EndOfLife(game)));
+    }
 }
 
-bool VersusReferee::HasLeft(const GameRow& game, const GameSeat& seat, ServerTime now) const {
+bool VersusReferee::HasLeft(const GameRow& game, const GameSeat& seat, ServerTime now) {
     return HasTurn(seat) && now >= DeadlineOf(game, seat);
 }
 
-std::optional<ServerTime> VersusReferee::DueAt(const GameRow& game, ServerTime now) const {
+std::optional<ServerTime> VersusReferee::DueAt(const GameRow& game, ServerTime now) {
     // Due from the three-day mark or the first seat's leaving, whichever comes first, but not while a seat is
     // in its turn. A seat that has posted since did so before the game was due, so its post ends a wait too.
-    ServerTime endOfLife = game.createdAt + GameLifetime;
+    ServerTime endOfLife = EndOfLife(game);
     ServerTime endOfTurns = game.updatedAt;
     for (const GameSeat* seat : {&game.creator, &game.opponent}) {
         if (HasTurn(*seat)) {
@@ -202,7 +247,7 @@ std::optional<ServerTime> VersusReferee::DueAt(const GameRow& game, ServerTime n
     return dueAt <= now ? std::optional(dueAt) : std::nullopt;
 }
 
-void VersusReferee::Abort(GameRow& game, ServerTime at, int winner, bool pointsMove) {
+void VersusReferee::Abort(GameRow& game, ServerTime at, int winner, Points points) {
     game.completed = true;
     game.aborted = true;
     game.updatedAt = at;
@@ -218,19 +263,19 @@ void VersusReferee::Abort(GameRow& game, ServerTime at, int winner, bool pointsM
         game.opponent.score = opponentWon ? 1 : 2;
     }
     if (winner != 0) {
-        CountGame(game, pointsMove);
+        CountGame(game, points);
     }
     _tables.games.Save(game);
 }
 
-void VersusReferee::CountGame(const GameRow& game, bool pointsMove) {
+void VersusReferee::CountGame(const GameRow& game, Points points) {
     constexpr int WinPoints = 20;
     constexpr int LossPoints = -10;
     for (const int player : {game.creator.account, game.opponent.account}) {
         const bool won = player == game.winner;
         const bool lost = player == game.Loser();
-        const int points = !pointsMove ? 0 : won ? WinPoints : lost ? LossPoints : 0;
-        _tables.accounts.CountGame(player, points, won);
+        const int moved = points == Points::Stay ? 0 : won ? WinPoints : lost ? LossPoints : 0;
+        _tables.accounts.CountGame(player, moved, won);
     }
 }
 

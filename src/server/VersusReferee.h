@@ -14,14 +14,23 @@ public:
     /// How long a seat that has joined or started has for its result: the level's 7 minutes, the count-down,
     /// the loading and the post. Nothing is posted when a player gives up, so after that the seat has left.
     static constexpr ServerTime TurnTime = 10 * 60;
-    /// How long a game waits for a challenged friend or a random opponent.
+    /// How long a game waits for a challenged friend or a random opponent. Past it a game takes nobody new,
+    /// and closes once no seat is in its turn.
     static constexpr ServerTime GameLifetime = ServerTime{3} * 24 * 60 * 60;
 
-    /// `startedAt` is when the server started: no turn runs out sooner than `TurnTime` after it, so that a
-    /// result held back by an outage still counts. Past its `GameLifetime` a game takes nobody new, and only
-    /// a seat that has started, and so may hold a result, keeps that grace.
-    VersusReferee(ServerTables& tables, std::uint64_t seed, ServerTime startedAt)
-        : _tables(tables), _random(seed), _startedAt(startedAt) {}
+    VersusReferee(ServerTables& tables, std::uint64_t seed) : _tables(tables), _random(seed) {}
+
+    /// As the server starts: a turn that was under way when it last ran was cut by the outage, and waits for
+    /// its player, whose result may have been held back, within the game's lifetime.
+    void HoldTurnsCutByTheStop();
+    /// Any request of the player's. A turn that waits for them runs for `TurnTime` from now.
+    void Heard(int player, ServerTime now);
+    /// Closes as aborted the games that are over without two results: past their lifetime or left by a seat,
+    /// and with no seat still in its turn, whose result would count.
+    void CloseDueGames(ServerTime now);
+    /// Notes that the server keeps its games at `now`, if that can matter after an outage: while a turn is
+    /// under way.
+    void NoteRunning(ServerTime now);
 
     /// Joins the oldest open game of another player, or else opens one.
     GameRow FindOpponent(int player, ServerTime now);
@@ -32,13 +41,16 @@ public:
     /// `score` is the moves or seconds that the player needed.
     GameRow PostResult(int player, int gameId, int score, ServerTime now);
 
-    /// Closes as aborted the games that are over without two results: three days old or left by a seat, and
-    /// with no seat still in its turn, whose result would count.
-    void CloseDueGames(ServerTime now);
-    /// Also closes the pair's open challenges, which the player leaves.
+    /// The one way in which a friendship ends, whether a player removes the other or gives the account up.
+    /// The pair's open challenges close with it: the game shows a challenge only between friends.
     void EndFriendship(int player, int friendId, ServerTime now);
+    /// Ends every friendship of the player, each as `EndFriendship` does.
+    void EndFriendships(int player, ServerTime now);
 
 private:
+    /// Whether a game that closes moves points: only one whose result was played.
+    enum class Points { Stay, Move };
+
     GameRow Open(int creator, int challenged, ServerTime now);
     int DrawMap(const ServerTier& tier, bool timed);
     /// Refuses unless the player is in the game, has yet to post a result and has not left, and unless the
@@ -46,19 +58,19 @@ private:
     GameRow RequirePlayable(int player, int gameId, ServerTime now);
 
     /// When a seat that has joined or started, and posted nothing, has left: `TurnTime` after it joined or
-    /// started, and not sooner than `TurnTime` after the server started, as far as the seat keeps that grace.
-    ServerTime DeadlineOf(const GameRow& game, const GameSeat& seat) const;
-    bool HasLeft(const GameRow& game, const GameSeat& seat, ServerTime now) const;
+    /// started, or after its player came back to a turn that an outage cut, but not past the game's lifetime
+    /// for that; while its player is away, at the end of the lifetime.
+    static ServerTime DeadlineOf(const GameRow& game, const GameSeat& seat);
+    static bool HasLeft(const GameRow& game, const GameSeat& seat, ServerTime now);
     /// When the game came to be due to close, if it is by now.
-    std::optional<ServerTime> DueAt(const GameRow& game, ServerTime now) const;
+    static std::optional<ServerTime> DueAt(const GameRow& game, ServerTime now);
     /// Closes it unfinished, from that moment.
-    void Abort(GameRow& game, ServerTime at, int winner, bool pointsMove);
-    /// A game and a win for each player; the points move only for a game whose result was played.
-    void CountGame(const GameRow& game, bool pointsMove);
+    void Abort(GameRow& game, ServerTime at, int winner, Points points);
+    /// Counts the game for both players and the win for its winner, if any.
+    void CountGame(const GameRow& game, Points points);
 
     ServerTables& _tables;
     Random _random;
-    ServerTime _startedAt;
 };
 
 }  // namespace glintfall

@@ -324,11 +324,24 @@ TEST_F(Versus, TheServersAnswerPutsOutAFriendBadgeThatTheMapSawBefore) {
 /// A whole game in a process of its own.
 class Phone {
 public:
-    Phone(const std::string& name, const std::string& server, const std::string& assets)
-        : _drive({ChildProcess::Built("glintfall-drive"), "--server", server, "--assets", assets}) {
+    /// A new player, who takes the name and opens the versus hub. `options` go to the game.
+    Phone(const std::string& name, const std::string& server, const std::string& assets,
+          std::vector<std::string> options = {})
+        : _drive(Arguments(server, assets, std::move(options))) {
         Run("tap startButton; until MissionInfoPopup; back; tap profileButton; tap editButton; type " + name +
             "; tap saveButton; until ProfilePopupConnected; back; tap multiplayerButton; until "
             "MultiplayerPopup");
+    }
+
+    /// The data folder of a game that has quit.
+    struct Again {
+        std::filesystem::path dataFolder;
+    };
+
+    /// That game started again, on its map.
+    Phone(const Again& again, const std::string& server, const std::string& assets)
+        : _drive(Arguments(server, assets, {"--data-dir", again.dataFolder})) {
+        Run("tap startButton; until MapScreen");
     }
 
     Json Run(std::string_view script) {
@@ -348,6 +361,14 @@ public:
     int Quit() { return _drive.Wait(); }
 
 private:
+    static std::vector<std::string> Arguments(const std::string& server, const std::string& assets,
+                                              std::vector<std::string> options) {
+        std::vector<std::string> arguments = {ChildProcess::Built("glintfall-drive"), "--server", server,
+                                              "--assets", assets};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return arguments;
+    }
+
     ChildProcess _drive;
 };
 
@@ -525,6 +546,46 @@ TEST_F(Versus, AResultThatMetAnOutageArrivesAtTheNextOpeningAndTheOpponentsTurnC
     Run("tap lastGamesButton; until LastGamesPopup; wait 1");
     EXPECT_EQ(Rows().size(), 1U);
     EXPECT_EQ(TextOf("middleTextElement"), "Lost to Bob");
+    EXPECT_EQ(bob.Quit(), 0);
+}
+
+// The server holds the turn that the outage cut until its player is back, and the game sends the result as it
+// signs in: here hours after the server came back, when the turn's own 10 minutes are long over.
+TEST_F(Versus, AResultThatMetAnOutageCountsWhenTheGameStartsAgainHoursLater) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    const std::filesystem::path clockOffset = folder.Path() / "clock offset";
+    const std::filesystem::path bobsData = folder.Path() / "Bob's game";
+    const std::vector<std::string> serverOptions = {"--clock-offset-file", clockOffset};
+    std::optional<HostedServer> server(std::in_place, database, 0, serverOptions);
+    ServerFront front(server->Port());
+
+    Phone ann("Ann", front.Url(), options.assets);
+    ann.Run("tap randomOpponentButton;" + PlayIn(4) + "until MatchResultPopup");
+    ann.Run("tap nextButton; until MultiplayerPopup");
+    {
+        Phone bob("Bob", front.Url(), options.assets, {"--data-dir", bobsData});
+        bob.Run("tap randomOpponentButton; until GameplayScreen; settle");
+        front.Close();
+        server.reset();
+        bob.Run(PlayIn(3) + "until GeneralMessagePopup");
+        EXPECT_EQ(bob.TextOf("message"), Term("oops_try_again"));
+        bob.Run("tap okayButton; until MultiplayerPopup");
+        EXPECT_EQ(bob.Quit(), 0);
+    }
+
+    server.emplace(database, 0, serverOptions);
+    front.PointAt(server->Port());
+    ASSERT_TRUE(WriteFile(clockOffset, std::to_string(2 * 3600)));
+    Phone bob(Phone::Again{bobsData}, front.Url(), options.assets);
+    bob.Run("wait 2");
+    EXPECT_TRUE(bob.Run("setting " + std::string(Globals::UnsentResultsKey))["value"].IsNull());
+    ann.Run("tap lastGamesButton; until LastGamesPopup; wait 1");
+    EXPECT_EQ(ann.TextOf("middleTextElement"), "Lost to Bob");
+    bob.Run(
+        "tap multiplayerButton; until MultiplayerPopup; tap lastGamesButton; until LastGamesPopup; wait 1");
+    EXPECT_EQ(bob.TextOf("middleTextElement"), "Won against Ann");
+    EXPECT_EQ(ann.Quit(), 0);
     EXPECT_EQ(bob.Quit(), 0);
 }
 

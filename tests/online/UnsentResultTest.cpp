@@ -165,6 +165,32 @@ TEST_F(UnsentResultTest, GoesOnlyToTheAccountAndServerItWasPlayedOnAtTheStartAnd
     EXPECT_THAT(s.heard, IsEmpty());
 }
 
+// So that a result that an outage held back reaches the server while the turn that it cut still waits for it,
+// also when the game is not started again nor the hub opened.
+TEST_F(UnsentResultTest, IsPostedAgainAfterTheFirstRequestThatReachesTheServerOnceOneHasNot) {
+    server.AnswerWith(RawServer::Reply(503, ""));
+    s.network.ResultRandomOpponentGame(9, 14);
+    EXPECT_THAT(s.Outcomes(), ElementsAre("post failed"));
+    s.network.GetOpponents();
+    s.Settle();
+
+    server.RespondWith([](const std::string& request) {
+        return request.starts_with("GET /api/v1/games") ? RawServer::Reply(200, "[]") : TakeEachGame(request);
+    });
+    s.http.requests.clear();
+    s.network.GetOpponents();
+    EXPECT_THAT(s.Outcomes(), IsEmpty());
+    EXPECT_THAT(s.http.Lines(), ElementsAre("GET v1/games", PostOfGame9));
+    EXPECT_THAT(Kept(), IsEmpty());
+
+    // Only once for each outage: a result kept while the server answered waits for the next start.
+    Keep({Mine(12)});
+    s.http.requests.clear();
+    s.network.GetOpponents();
+    s.Settle();
+    EXPECT_THAT(s.http.Lines(), ElementsAre("GET v1/games"));
+}
+
 TEST_F(UnsentResultTest, ALaterMatchNeitherSupersedesNorIsSupersededByAPostAgain) {
     Keep({Mine(5)});
     s.http.Hold("/result");

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <future>
 #include <list>
+#include <thread>
 
 #include <SQLiteCpp/Database.h>
 #include <arpa/inet.h>
@@ -146,6 +147,22 @@ TEST_F(GameServerTest, ItDoesNotStartOnATakenPortOrSomebodyElsesFile) {
     SQLite::Database(folder.Path() / "other.db", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
         .exec("CREATE TABLE t (c)");
     EXPECT_THROW(LoopbackServer(folder.Path() / "other.db"), std::runtime_error);
+}
+
+// Only the server's own housekeeping closes a turn that ends while no request comes, which an outage after
+// it would otherwise take for one that it cut.
+TEST_F(GameServerTest, ATurnThatEndsWhileNoRequestComesIsClosedThen) {
+    const User ann = CreateUser("Ann");
+    RandomGame(ann);
+    server->Jump(TimeSpan::FromMinutes(10));
+
+    SQLite::Database stored(databaseFile.string());
+    const auto isClosed = [&] { return stored.execAndGet("SELECT completed FROM games").getInt() != 0; };
+    // The housekeeping runs each second.
+    for (int look = 0; look < 500 && !isClosed(); ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(isClosed());
 }
 
 TEST(ServerApiTest, ASeedRepeatsTheGamesButNotTheTokens) {

@@ -25,7 +25,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int Days = 24 * 3600;
+constexpr int Hour = 3600;
+constexpr int Days = 24 * Hour;
 
 class ServerVersus : public ServerFixture {
 protected:
@@ -57,18 +58,18 @@ protected:
         server->Jump(VirtualClock::DefaultStart() + TimeSpan::FromSeconds(seconds) - server->Now());
     }
 
-    bool IsClosed(const User& player, int game) {
-        for (const Json& each : History(player).Items()) {
-            if (each["id"].AsInt() == game) {
-                return each["completed"].AsBool();
-            }
-        }
-        throw std::runtime_error(fmt::format("No game {} in the history", game));
+    /// As the server has it by now, which a request of no player brings up to date: a player's request would
+    /// also tell the server that the player is back.
+    bool IsClosed(int game) {
+        Get({}, "ping").Ok();
+        SQLite::Database stored(databaseFile.string());
+        return stored.execAndGet(fmt::format("SELECT completed FROM games WHERE id = {}", game)).getInt() !=
+               0;
     }
 
-    /// Plays "SECOND creator|opponent joins|starts|posts [OUTCOME]" and checks "SECOND still open", each
-    /// second counted from `start`, and returns the last. A friend does not join, but starts. The outcome is
-    /// "200" unless given: "409 game_closed".
+    /// Plays "SECOND creator|opponent joins|starts|posts|looks [OUTCOME]" and checks "SECOND still open",
+    /// each second counted from `start`, and returns the last. A friend does not join, but starts; a player
+    /// who looks asks for their profile alone. The outcome is "200" unless given: "409 game_closed".
     int PlayTurns(std::string_view events, int start, const User& creator, const User& opponent, int game) {
         int last = 0;
         for (const std::string_view event : Split(events, ";")) {
@@ -78,9 +79,11 @@ protected:
             MoveTo(start + last);
             const User& user = words.at(1) == "creator" ? creator : opponent;
             if (words.at(1) == "still") {
-                EXPECT_FALSE(IsClosed(creator, game));
+                EXPECT_FALSE(IsClosed(game));
             } else if (words.at(2) == "joins") {
                 EXPECT_EQ(RandomGame(user), game);
+            } else if (words.at(2) == "looks") {
+                Profile(user);
             } else {
                 const WireReply reply =
                     words.at(2) == "starts" ? Start(user, game) : PostResult(user, game, 12);
@@ -101,9 +104,11 @@ protected:
         int game = 0;
     };
 
-    /// For each case of a table: a match four days after the last, when all of its games have closed.
+    /// For each case of a table: a match four days after the last, or later if the case took longer, when all
+    /// of its games have closed.
     Match NextMatch(Kind kind) {
-        _lastMatchStart += 4 * Days;
+        const int now = static_cast<int>((server->Now() - VirtualClock::DefaultStart()).TotalSeconds());
+        _lastMatchStart = std::max(_lastMatchStart + 4 * Days, now);
         MoveTo(_lastMatchStart);
         const int day = _lastMatchStart / Days;
         Match match{.start = _lastMatchStart,
@@ -272,7 +277,7 @@ TEST_F(ServerVersus, ASeatThatIsLeftClosesTheGameAfterTenMinutesOnceNoOtherTurnI
         const int last = PlayTurns(each.events, match);
         if (last < each.closedAt) {
             MoveTo(start + each.closedAt - 1);
-            EXPECT_FALSE(IsClosed(creator, game));
+            EXPECT_FALSE(IsClosed(game));
             MoveTo(start + each.closedAt);
         }
 
@@ -330,7 +335,7 @@ TEST_F(ServerVersus, ATurnCountsToItsLastSecondAndASeatThatLeftIsRefusedWhileThe
         EXPECT_EQ(PostResult(creator, game, 12).Outcome(), outcome);
         if (std::string_view(outcome) != "200") {
             EXPECT_EQ(Start(creator, game).Outcome(), outcome);
-            EXPECT_FALSE(IsClosed(opponent, game));
+            EXPECT_FALSE(IsClosed(game));
             PlayTurns(fmt::format("{} opponent posts", postAt + 1), start, creator, opponent, game);
             EXPECT_EQ(History(creator).Items().at(0)["wonId"].AsInt(), opponent.id);
         }
@@ -367,57 +372,128 @@ TEST_F(ServerVersus, ASeatStartsItsTurnOnce) {
     }
 }
 
-// No turn ends sooner than 10 minutes after the server started, so that a result that an outage held back
-// counts. That must not reopen a game that its three days have ended: it takes nobody new.
-TEST_F(ServerVersus, AGamePastItsThreeDaysTakesNobodyNewAfterAnOutage) {
-    const User cat = CreateUser("Cat");
-    const User eve = CreateUser("Eve");
-    const User fay = CreateUser("Fay");
-    Befriend(ann, bob);
-    Befriend(eve, fay);
-    // Mid-level as the server goes down.
-    const int annsChallenge = Challenge(ann, bob).Ok()["id"].AsInt();
-    Start(ann, annsChallenge).Ok();
-    const int catsGame = RandomGame(cat);
-    Start(cat, catsGame).Ok();
-    // Left in the count-down.
-    const int catsLeftGame = RandomGame(cat);
-    const int evesChallenge = Challenge(eve, fay).Ok()["id"].AsInt();
-    MoveTo(300);
-    Restart(TimeSpan::FromDays(4));
-    const int restartedAt = 4 * Days + 300;
+// A turn that was under way when the server stopped may have a result that the outage held back, which the
+// game sends once it reaches the server again. So the turn waits for its player and runs on for 10 minutes
+// from their first request, whatever it is, but never past the game's three days.
+TEST_F(ServerVersus, ATurnThatAnOutageCutRunsOnForTenMinutesFromItsPlayersReturn) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        /// Counted from the game's making, at which the creator joins it.
+        const char* before;
+        int stopsAt;
+        int downFor;
+        /// Counted from the restart. No other request of these players comes.
+        const char* after;
+        /// The game's last change, counted from its making; it is open a second before.
+        int closedAt;
+        /// "creator +20", "opponent +20", "a draw" or "nobody"
+        std::string won;
+    };
+    const Case cases[] = {
+        {"the creator, mid-level, back 5 minutes after an hour", Random, "0 creator starts", 300, Hour,
+         "300 creator starts 409 game_closed; 301 creator posts; 302 opponent joins; 303 opponent starts; "
+         "400 opponent posts",
+         300 + Hour + 400, "a draw"},
+        {"the creator, mid-level, whose 10 minutes run from the return", Random, "0 creator starts", 300,
+         Hour, "300 creator looks; 899 still open; 900 creator posts 409 game_closed", 300 + Hour + 900,
+         "nobody"},
+        {"the creator, mid-level, back 2 hours after a day", Random, "0 creator starts", 300, Days,
+         "7200 creator posts; 7201 opponent joins; 7202 opponent starts; 7300 opponent posts",
+         300 + Days + 7300, "a draw"},
+        {"the creator, mid-level, back 2 days after a day, past the three days", Random, "0 creator starts",
+         300, Days, "172800 creator posts 409 game_closed", 3 * Days, "nobody"},
+        {"the creator, mid-level, back 5 minutes after four days", Random, "0 creator starts", 300, 4 * Days,
+         "300 creator posts 409 game_closed", 3 * Days, "nobody"},
+        {"the creator, in the count-down, never back", Random, "", 300, Hour, "", 3 * Days, "nobody"},
+        {"a random opponent, in the count-down, back 2 hours after an hour", Random,
+         "0 creator starts; 60 creator posts; 120 opponent joins", 200, Hour,
+         "7200 opponent starts; 7300 opponent posts", 200 + Hour + 7300, "a draw"},
+        {"a random opponent, mid-level, never back", Random,
+         "0 creator starts; 60 creator posts; 120 opponent joins; 125 opponent starts", 200, Hour, "",
+         3 * Days, "creator +20"},
+        {"a friend, mid-level, back 12 minutes after a night", AChallenge,
+         "0 creator starts; 60 creator posts; 120 opponent starts", 240, 10 * Hour, "720 opponent posts",
+         240 + 10 * Hour + 720, "a draw"},
+        {"a friend, mid-level, who only looks 2 hours after an hour", AChallenge,
+         "0 creator starts; 60 creator posts; 120 opponent starts", 240, Hour,
+         "7200 opponent looks; 7799 still open; 7800 opponent posts 409 game_closed", 240 + Hour + 7800,
+         "creator +20"},
+        {"a friend, mid-level, back 2 days after a day, past the three days", AChallenge,
+         "0 creator starts; 60 creator posts; 120 opponent starts", 240, Days,
+         "172800 opponent posts 409 game_closed", 3 * Days, "creator +20"},
+        {"a friend, mid-level, back 5 minutes after four days", AChallenge,
+         "0 creator starts; 60 creator posts; 120 opponent starts", 240, 4 * Days,
+         "300 opponent posts 409 game_closed", 3 * Days, "creator +20"},
+        {"the creator of a challenge, in the count-down, back 2 hours after an hour", AChallenge, "", 300,
+         Hour, "7200 creator starts; 7300 creator posts; 7400 opponent starts; 7500 opponent posts",
+         300 + Hour + 7500, "a draw"},
+        {"a friend who has not tapped, whose three days an outage does not lengthen", AChallenge,
+         "0 creator starts; 60 creator posts", 240, 4 * Days, "300 opponent starts 409 game_closed", 3 * Days,
+         "creator +20"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Match match = NextMatch(each.kind);
+        const auto& [start, creator, opponent, game] = match;
+        PlayTurns(each.before, match);
+        MoveTo(start + each.stopsAt);
+        Restart(TimeSpan::FromSeconds(each.downFor));
+        const int restartedAt = start + each.stopsAt + each.downFor;
+        const int last = restartedAt + PlayTurns(each.after, restartedAt, creator, opponent, game);
+        if (last < start + each.closedAt) {
+            MoveTo(start + each.closedAt - 1);
+            EXPECT_FALSE(IsClosed(game));
+            MoveTo(start + each.closedAt);
+        }
 
-    EXPECT_EQ(Start(bob, annsChallenge).Outcome(), "409 game_closed");
-    EXPECT_EQ(PostResult(bob, annsChallenge, 5).Outcome(), "409 game_closed");
-    const Json dealt = Post(bob, "v1/games").Ok();
-    EXPECT_EQ(dealt["creatorId"].AsInt(), bob.id);
-
-    // Those that left before the outage left the game at its three days.
-    for (const auto& [user, game, winner] :
-         {std::tuple(cat, catsLeftGame, 0), {eve, evesChallenge, fay.id}}) {
-        const Json closed = History(user).Items().at(0);
+        const Json closed = History(creator).Items().at(0);
         EXPECT_EQ(closed["id"].AsInt(), game);
         EXPECT_TRUE(closed["completed"].AsBool());
-        EXPECT_EQ(closed["updatedAt"].AsString(), At(3 * Days));
-        EXPECT_EQ(closed["wonId"].AsInt(), winner);
+        EXPECT_EQ(closed["updatedAt"].AsString(), At(start + each.closedAt));
+        EXPECT_EQ(closed["autoCompleted"].AsBool(), each.won != "a draw");
+        const bool creatorWon = each.won.starts_with("creator");
+        const User& winner = creatorWon ? creator : opponent;
+        const User& loser = creatorWon ? opponent : creator;
+        const bool wonByOne = each.won.ends_with("+20");
+        EXPECT_EQ(closed["wonId"].AsInt(), wonByOne ? winner.id : 0);
+        const char* unplayed = each.won == "a draw" ? "0, 0/1" : "0, 0/0";
+        EXPECT_EQ(Standing(winner), wonByOne ? "20, 1/1" : unplayed);
+        EXPECT_EQ(Standing(loser), wonByOne ? "0, 0/1" : unplayed);
     }
-    EXPECT_EQ(Standing(fay), "0, 1/1");
-    EXPECT_EQ(Standing(eve), "0, 0/1");
+}
 
-    // Those that had started post what the outage held back.
-    MoveTo(restartedAt + 599);
-    EXPECT_EQ(PostResult(ann, annsChallenge, 12).Outcome(), "200");
-    EXPECT_FALSE(IsClosed(cat, catsGame));
-    MoveTo(restartedAt + 600);
-    EXPECT_EQ(PostResult(cat, catsGame, 12).Outcome(), "409 game_closed");
-    EXPECT_TRUE(IsClosed(cat, catsGame));
-    EXPECT_EQ(History(bob).Items().at(1)["wonId"].AsInt(), ann.id);
-    EXPECT_EQ(Standing(ann), "20, 1/1");
-    EXPECT_EQ(Standing(cat), "0, 0/0");
+TEST_F(ServerVersus, ATurnGivenUpBeforeAQuietHourAndAnOutageClosedAsItEnded) {
+    const int given = RandomGame(ann);
+    Start(ann, given).Ok();
+    MoveTo(Hour);
+    Restart(TimeSpan::FromDays(1));
+
+    EXPECT_NE(RandomGame(bob), given);
+    const Json closed = History(ann).Items().at(0);
+    EXPECT_EQ(closed["id"].AsInt(), given);
+    EXPECT_EQ(closed["updatedAt"].AsString(), At(600));
+    EXPECT_EQ(Standing(ann), "0, 0/0");
+}
+
+// The grace is for a result that the outage held back, not for a new opponent.
+TEST_F(ServerVersus, ARandomGameWhoseCreatorsTurnRanOutGoesToNobodyNewWhateverTheGrace) {
+    const User cat = CreateUser("Cat");
+    const int annsGame = RandomGame(ann);
+    Start(ann, annsGame).Ok();
+    MoveTo(300);
+    Restart(TimeSpan::FromDays(1));
+    const int restartedAt = 300 + Days;
+
+    EXPECT_NE(RandomGame(bob), annsGame);
+    MoveTo(restartedAt + 300);
+    PostResult(ann, annsGame, 12).Ok();
+    EXPECT_EQ(RandomGame(cat), annsGame);
 }
 
 // The game shows a challenge only between friends, so one that an ended friendship hides is closed at once,
-// counted as given up by the one who ended it and at no cost in points, whoever had posted.
+// counted as given up by the one who ended it and at no cost in points, whoever had posted. A player who
+// changes to another account ends every friendship of the one given up, in the same way.
 TEST_F(ServerVersus, EndingAFriendshipClosesThePairsChallengesAtNoCost) {
     const struct {
         const char* name;
@@ -435,34 +511,50 @@ TEST_F(ServerVersus, EndingAFriendshipClosesThePairsChallengesAtNoCost) {
          "creator"},
         {"the creator, after the friend posted", "100 opponent starts; 200 opponent posts", "creator"},
     };
-    for (const auto& [name, events, ender] : cases) {
-        SCOPED_TRACE(name);
-        const Match match = NextMatch(AChallenge);
-        const auto& [start, creator, opponent, game] = match;
-        SetScore(creator, 30);
-        SetScore(opponent, 30);
-        const int random = RandomGame(creator);
-        EXPECT_EQ(RandomGame(opponent), random);
-        const int endedAt = PlayTurns(events, match) + 1;
+    for (const bool byAccountChange : {false, true}) {
+        for (const auto& [name, events, ender] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, byAccountChange ? "changing account" : "removing"));
+            const Match match = NextMatch(AChallenge);
+            const auto& [start, creator, opponent, game] = match;
+            SetScore(creator, 30);
+            SetScore(opponent, 30);
+            const int random = RandomGame(creator);
+            EXPECT_EQ(RandomGame(opponent), random);
+            const int endedAt = PlayTurns(events, match) + 1;
 
-        MoveTo(start + endedAt);
-        const User& leaver = ender == "creator" ? creator : opponent;
-        const User& other = ender == "creator" ? opponent : creator;
-        EXPECT_EQ(Delete(leaver, fmt::format("v1/friends/{}", other.id)).Outcome(), "200");
-        const bool friendPosted = std::string_view(events).find("opponent posts") != std::string_view::npos;
-        EXPECT_EQ(PostResult(friendPosted ? creator : opponent, game, 12).Outcome(), "409 game_closed");
-        const Json closed = History(leaver, FriendBody(other)).Items().at(0);
-        EXPECT_EQ(closed["id"].AsInt(), game);
-        EXPECT_TRUE(closed["completed"].AsBool());
-        EXPECT_EQ(closed["updatedAt"].AsString(), At(start + endedAt));
-        EXPECT_EQ(std::pair(closed["wonId"].AsInt(), closed["lostId"].AsInt()),
-                  std::pair(other.id, leaver.id));
-        EXPECT_EQ(Standing(other), "30, 1/1");
-        EXPECT_EQ(Standing(leaver), "30, 0/1");
-        EXPECT_THAT(Told(leaver, closed), testing::EndsWith("You left this match unfinished."));
-        EXPECT_THAT(Told(other, closed), testing::EndsWith("Your opponent left the match unfinished."));
-        // A random game does not hang on the friendship.
-        EXPECT_FALSE(IsClosed(creator, random));
+            MoveTo(start + endedAt);
+            const User& leaver = ender == "creator" ? creator : opponent;
+            const User& other = ender == "creator" ? opponent : creator;
+            if (byAccountChange) {
+                const std::string socialId = fmt::format("social {}", start);
+                const User kept = CreateUser(fmt::format("Other {}", start / Days), socialId);
+                EXPECT_EQ(ChangeUser(leaver, kept, leaver, socialId).Outcome(), "200");
+            } else {
+                EXPECT_EQ(Delete(leaver, fmt::format("v1/friends/{}", other.id)).Outcome(), "200");
+            }
+            const bool friendPosted =
+                std::string_view(events).find("opponent posts") != std::string_view::npos;
+            if (const User& poster = friendPosted ? creator : opponent;
+                &poster == &other || !byAccountChange) {
+                EXPECT_EQ(PostResult(poster, game, 12).Outcome(), "409 game_closed");
+            }
+            const Json closed = History(other, FriendBody(leaver)).Items().at(0);
+            EXPECT_EQ(closed["id"].AsInt(), game);
+            EXPECT_TRUE(closed["completed"].AsBool());
+            EXPECT_EQ(closed["updatedAt"].AsString(), At(start + endedAt));
+            EXPECT_EQ(std::pair(closed["wonId"].AsInt(), closed["lostId"].AsInt()),
+                      std::pair(other.id, leaver.id));
+            EXPECT_EQ(Standing(other), "30, 1/1");
+            if (!byAccountChange) {
+                EXPECT_EQ(Standing(leaver), "30, 0/1");
+            }
+            EXPECT_THAT(Told(leaver, closed), testing::EndsWith("You left this match unfinished."));
+            EXPECT_THAT(Told(other, closed), testing::EndsWith("Your opponent left the match unfinished."));
+            // A random game does not hang on the friendship, and nothing is left to close later.
+            EXPECT_FALSE(IsClosed(random));
+            MoveTo(start + 3 * Days);
+            EXPECT_EQ(Standing(other), "30, 1/1");
+        }
     }
 }
 
@@ -475,7 +567,7 @@ TEST_F(ServerVersus, AFriendshipEndedTwiceOrMadeAgainClosesItsChallengesOnce) {
 
     EXPECT_EQ(Delete(bob, fmt::format("v1/friends/{}", ann.id)).Outcome(), "200");
     EXPECT_EQ(Delete(ann, fmt::format("v1/friends/{}", bob.id)).Outcome(), "404 not_found");
-    EXPECT_TRUE(IsClosed(ann, open));
+    EXPECT_TRUE(IsClosed(open));
     const Json finished = History(ann).Items().at(1);
     EXPECT_EQ(finished["id"].AsInt(), played);
     EXPECT_FALSE(finished["autoCompleted"].AsBool());
@@ -484,7 +576,7 @@ TEST_F(ServerVersus, AFriendshipEndedTwiceOrMadeAgainClosesItsChallengesOnce) {
     EXPECT_EQ(Standing(bob), "0, 0/2");
 
     Befriend(ann, bob);
-    EXPECT_TRUE(IsClosed(ann, open));
+    EXPECT_TRUE(IsClosed(open));
     EXPECT_EQ(Challenge(bob, ann).Outcome(), "200");
 }
 
@@ -494,33 +586,7 @@ TEST_F(ServerVersus, AGameWhoseCreatorLeftIsNeverHandedToARandomPlayer) {
     const int inTurn = RandomGame(ann);
     MoveTo(600);
     EXPECT_EQ(RandomGame(bob), inTurn);
-    EXPECT_TRUE(IsClosed(ann, left));
-}
-
-TEST_F(ServerVersus, EveryTurnHasTenMinutesAfterAStartHoweverLongTheServerWasDown) {
-    Befriend(ann, bob);
-    const User cat = CreateUser("Cat");
-    const int annsTurn = Challenge(ann, bob).Ok()["id"].AsInt();
-    Start(ann, annsTurn).Ok();
-    const int catsTurn = RandomGame(cat);
-    MoveTo(300);
-    Restart(TimeSpan::FromDays(2));
-    const int restartedAt = 2 * Days + 300;
-
-    // The held result counts, and no replay can take its place.
-    EXPECT_EQ(Start(ann, annsTurn).Outcome(), "409 game_closed");
-    MoveTo(restartedAt + 599);
-    EXPECT_EQ(PostResult(ann, annsTurn, 12).Outcome(), "200");
-    MoveTo(restartedAt + 600);
-    EXPECT_EQ(Start(cat, catsTurn).Outcome(), "409 game_closed");
-    EXPECT_EQ(History(cat).Items().at(0)["updatedAt"].AsString(), At(restartedAt + 600));
-
-    // A friend who has not tapped to play has three days, which an outage does not lengthen.
-    Restart(TimeSpan::FromDays(2));
-    const Json challenge = History(bob).Items().at(0);
-    EXPECT_TRUE(challenge["completed"].AsBool());
-    EXPECT_EQ(challenge["updatedAt"].AsString(), At(3 * Days));
-    EXPECT_EQ(challenge["wonId"].AsInt(), ann.id);
+    EXPECT_TRUE(IsClosed(left));
 }
 
 /// The tables, their columns in any order, and the indexes.
@@ -540,7 +606,9 @@ std::string SchemaOf(const std::filesystem::path& file) {
     return schema;
 }
 
-TEST_F(ServerVersus, ADatabaseOfTheFirstVersionIsUpgradedAndItsTurnsRunOnFromTheStart) {
+// The first version did not say when it last ran, so the latest time that it stored stands in, and the turns
+// under way after it wait for their players.
+TEST_F(ServerVersus, ADatabaseOfTheFirstVersionIsUpgradedAndItsTurnsUnderWayWaitForTheirPlayers) {
     const int joined = RandomGame(ann);
     MoveTo(60);
     EXPECT_EQ(RandomGame(bob), joined);
@@ -550,9 +618,8 @@ TEST_F(ServerVersus, ADatabaseOfTheFirstVersionIsUpgradedAndItsTurnsRunOnFromThe
     MoveTo(120);
     const std::string newSchema = SchemaOf(databaseFile);
 
-    // The first version had no join times.
     Restart(TimeSpan::FromHours(1), [this] { TakeBackToTheFirstVersion(databaseFile); });
-    const int restartedAt = 3600 + 120;
+    const int restartedAt = Hour + 120;
     EXPECT_EQ(SchemaOf(databaseFile), newSchema);
     SQLite::Database stored(databaseFile.string());
     SQLite::Statement joinTimes(stored,
@@ -564,12 +631,14 @@ TEST_F(ServerVersus, ADatabaseOfTheFirstVersionIsUpgradedAndItsTurnsRunOnFromThe
     const int64_t made = VirtualClock::DefaultStart().UnixSeconds();
     EXPECT_THAT(times, ElementsAre(std::pair(made, made + 60), std::pair(made + 60, 0)));
 
-    MoveTo(restartedAt + 599);
+    MoveTo(restartedAt + 2 * Hour);
     EXPECT_EQ(PostResult(bob, joined, 12).Outcome(), "200");
-    MoveTo(restartedAt + 600);
+    MoveTo(restartedAt + 3 * Hour);
+    EXPECT_FALSE(History(ann).Items().at(0)["completed"].AsBool());
+    MoveTo(restartedAt + 3 * Hour + 600);
     const Json closed = History(ann).Items().at(0);
     EXPECT_EQ(std::pair(closed["completed"].AsBool(), closed["wonId"].AsInt()), std::pair(true, bob.id));
-    EXPECT_EQ(closed["updatedAt"].AsString(), At(restartedAt + 600));
+    EXPECT_EQ(closed["updatedAt"].AsString(), At(restartedAt + 3 * Hour + 600));
     EXPECT_THAT(Ids(Get(cat, "v1/games").Ok()), ElementsAre(waiting));
 }
 

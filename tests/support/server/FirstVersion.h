@@ -6,7 +6,7 @@
 namespace glintfall {
 
 /// Takes a database of the present version, which no server has open, back to the first: it had no join
-/// times.
+/// times, and did not know which turns an outage cut.
 void TakeBackToTheFirstVersion(const std::filesystem::path& database);
 
 }  // namespace glintfall
