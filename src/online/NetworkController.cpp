@@ -18,10 +18,10 @@ UserInfo ReadNewAccount(const std::string& body) {
             .token = ReadToken(reply)};
 }
 
-/// Answered by the server, whether it took the request or refused it.
+/// Answered by the server, which took the request or refused it in its own words; not by a network that asks
+/// for a password, nor by a server that fails.
 bool ReachedTheServer(const HttpResponse& response) {
-    constexpr int FirstServerError = 500;
-    return !response.IsNetworkError() && response.status < FirstServerError;
+    return !response.Failed() || !ServerRefusal(response).empty();
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ public:
     std::vector<GameRow> OpenPast(ServerTime createdBy, ServerTime turnBegunBy);
     /// The open games with a seat that has joined or started and not posted.
     std::vector<GameRow> OpenTurns();
-    /// Whether a seat that has joined or started, and not posted, is in its turn or past it; one that waits for
-    /// its player after an outage is neither.
+    /// Whether a seat that has joined or started, and not posted, is in its turn or past it; one that waits
+    /// for its player after an outage is neither.
     bool AnyTurnUnderWay();
     /// Resumes, from `now`, the account's turns that wait for it.
     void Resume(int account, ServerTime now);

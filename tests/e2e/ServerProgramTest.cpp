@@ -181,7 +181,7 @@ TEST(ServerProgram, AStartThatCannotListenLeavesTheDatabaseAsItWas) {
                 ElementsAre("Made a new database with no accounts: " + missing.string()));
     const HostedServer upgraded(firstVersion, 0);
     EXPECT_THAT(upgraded.Said(), IsEmpty());
-    EXPECT_EQ(VersionOf(firstVersion), 2);
+    EXPECT_EQ(VersionOf(firstVersion), 3);
     EXPECT_TRUE(KnowsAccount(upgraded, token));
 }
 
@@ -256,7 +256,7 @@ TEST(ServerProgram, RefusesADatabaseThatItCannotWriteAndLeavesNothingBesideIt) {
     std::filesystem::permissions(database, perms::owner_read | perms::owner_write);
     const HostedServer server(database, 0, {}, launcher);
     EXPECT_TRUE(KnowsAccount(server, token));
-    EXPECT_EQ(VersionOf(database), 2);
+    EXPECT_EQ(VersionOf(database), 3);
 }
 
 TEST(ServerProgram, NamesADatabaseOfAnotherVersionAsTheNewDatabaseLineDoesAndLeavesItAsItWas) {
@@ -264,7 +264,7 @@ TEST(ServerProgram, NamesADatabaseOfAnotherVersionAsTheNewDatabaseLineDoesAndLea
         int version;
         const char* refusal;
     } cases[] = {
-        {3, "it was made by a newer version of glintfall-server"},
+        {4, "it was made by a newer version of glintfall-server"},
         {0, "it is not a database of this server"},
     };
     for (const auto& each : cases) {
