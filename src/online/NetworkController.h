@@ -99,6 +99,7 @@ public:
 
     void DeleteFriend(int friendId, int timeout = DefaultTimeout);
     Event<> DeleteFriendRequestCompleted;
+    /// With the server's code when the server itself refused, and empty otherwise.
     Event<const std::string&> DeleteFriendRequestError;
 
     void GetFoundFriendsList(const std::string& name, int timeout = DefaultTimeout);
@@ -129,16 +130,21 @@ public:
     /// so that `PostUnsentResults` can send it again after an outage.
     void ResultRandomOpponentGame(int gameId, int points, int timeout = DefaultTimeout);
     Event<const Game&> OnPostResultRandomOpponentGameCompleted;
-    Event<> OnPostResultRandomOpponentGameFailed;
+    /// With the server's code when the server itself refused the result, and empty otherwise.
+    Event<const std::string&> OnPostResultRandomOpponentGameFailed;
     /// Sends again the kept results of the account and server in use, if there is an account, each on its
     /// own and without any event. Those of other accounts wait for theirs. Called on signing in, and after
     /// the first request that reaches the server once one has not, so that a result that an outage held back
     /// arrives within the time that the server gives it.
     void PostUnsentResults();
 
+    /// The whole history (`AllGames`) and a friend's are two operations, with events of their own, so that
+    /// neither supersedes the other nor answers for it.
     void LoadMultiplayerHistory(int friendId, int timeout = DefaultTimeout);
     Event<const std::vector<RandomOpponentResponse>&> MultiplayerHistotyLoaded;
     Event<const std::string&> MultiplayerHistoryLoadError;
+    Event<const std::vector<RandomOpponentResponse>&> FriendHistoryLoaded;
+    Event<const std::string&> FriendHistoryLoadError;
 
     // Rankings.
 

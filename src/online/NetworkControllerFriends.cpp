@@ -123,7 +123,9 @@ void NetworkController::DenyFriend(int requestId, Callback<> onDone, ErrorCallba
 }
 
 void NetworkController::DeleteFriend(int friendId, int timeout) {
-    const auto onFailed = [this](const HttpResponse&) { DeleteFriendRequestError.Raise(""); };
+    const auto onFailed = [this](const HttpResponse& response) {
+        DeleteFriendRequestError.Raise(ServerRefusal(response));
+    };
     Log::Info("Try delete friend with id = {}", friendId);
     QueueRequest({
         .name = "DeleteFriend",

@@ -110,10 +110,12 @@ void NetworkController::ResultRandomOpponentGame(int gameId, int points, int tim
         .path = ResultPath(gameId),
         .body = WriteRecord(RandomOpponentGameResult{points}).Text(),
         .timeout = timeout,
-        .onLoginError = Raising(OnPostResultRandomOpponentGameFailed),
-        .onReply = SettlingUnsentResult(std::move(unsent),
-                                        OnRead(ReadGame, Raising(OnPostResultRandomOpponentGameCompleted),
-                                               Raising(OnPostResultRandomOpponentGameFailed))),
+        .onLoginError = [this](const std::string&) { OnPostResultRandomOpponentGameFailed.Raise(""); },
+        .onReply = SettlingUnsentResult(
+            std::move(unsent), OnRead(ReadGame, Raising(OnPostResultRandomOpponentGameCompleted),
+                                      [this](const HttpResponse& response) {
+                                          OnPostResultRandomOpponentGameFailed.Raise(ServerRefusal(response));
+                                      })),
     });
 }
 
@@ -187,25 +189,27 @@ void NetworkController::DropUnsentResults() {
 
 void NetworkController::LoadMultiplayerHistory(int friendId, int timeout) {
     const bool allGames = friendId < 0;
-    const auto onAnswered = [this, allGames](const std::string& body) {
+    auto& loaded = allGames ? MultiplayerHistotyLoaded : FriendHistoryLoaded;
+    auto& failed = allGames ? MultiplayerHistoryLoadError : FriendHistoryLoadError;
+    const auto onAnswered = [allGames, &loaded, &failed](const std::string& body) {
         if (allGames && body == "null") {
-            MultiplayerHistoryLoadError.Raise(body);
+            failed.Raise(body);
             return;
         }
         std::vector<RandomOpponentResponse> games;
         if (!AppendElements(body, games, ReadRecord<RandomOpponentResponse>)) {
             games.clear();
         }
-        MultiplayerHistotyLoaded.Raise(games);
+        loaded.Raise(games);
     };
     QueueRequest({
-        .name = "LoadMultiplayerHistory",
+        .name = allGames ? "LoadMultiplayerHistory" : "LoadFriendHistory",
         .method = HttpMethod::Post,
         .path = "v1/games/history",
         .body = allGames ? "" : WriteRecord(FriendHistoryPostData{std::to_string(friendId)}).Text(),
         .timeout = timeout,
-        .onLoginError = Raising(MultiplayerHistoryLoadError),
-        .onReply = OnBody(onAnswered, ReportShort(Raising(MultiplayerHistoryLoadError))),
+        .onLoginError = Raising(failed),
+        .onReply = OnBody(onAnswered, ReportShort(Raising(failed))),
     });
 }
 

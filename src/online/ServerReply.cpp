@@ -106,7 +106,8 @@ RandomOpponentGameData RandomOpponentDataGame(const Json& game) {
             .opponentId = read.opponentId,
             .creatorId = read.creatorId,
             .scoreOpponent = read.scoreOpponent,
-            .scoreCreator = read.scoreCreator};
+            .scoreCreator = read.scoreCreator,
+            .fromFriendRequest = read.fromFriendRequest};
 }
 
 ReplyHandler OnBody(std::function<void(const std::string&)> onSuccess, ReplyHandler onFailure) {

@@ -25,11 +25,13 @@ void AwaitAnswer(Scope& scope, auto& success, auto& failure, Callback<bool> answ
     });
 }
 
-bool IsWaitingChallenge(const RandomOpponentGameData& game, const Player& player) {
-    return game.IsWaitingFor(player.GetUserInfo().user.id) && player.IsFriend(game.creatorId);
-}
-
 }  // namespace
+
+bool IsWaitingChallenge(const RandomOpponentGameData& game, const Player& player) {
+    // The server's word, and not the friends that this device has heard of last: it ends the challenges of a
+    // friendship that ends.
+    return game.fromFriendRequest && game.IsWaitingFor(player.GetUserInfo().user.id);
+}
 
 void BadgeChecks::CheckFriendRequests(Callback<bool> answer, std::optional<bool> ifFailed) {
     AwaitAnswer(
@@ -49,14 +51,15 @@ void BadgeChecks::CheckGamesRequests(Callback<bool> answer, std::optional<bool> 
     _network.GetOpponents();
 }
 
-void BadgeChecks::CheckHistory(Callback<bool> answer, std::optional<bool> ifEmpty) {
+void BadgeChecks::CheckHistory(Callback<bool> answer, std::optional<bool> ifEmpty,
+                               std::optional<bool> ifFailed) {
     AwaitAnswer(
         _history, _network.MultiplayerHistotyLoaded, _network.MultiplayerHistoryLoadError, answer,
         [this, ifEmpty](const auto& games) {
             const auto completed = std::ranges::count(games, true, &RandomOpponentResponse::completed);
             return games.empty() ? ifEmpty : completed > _player.GetGlobals().ComplatedMultiplayerGames();
         },
-        false);
+        ifFailed);
     _network.LoadMultiplayerHistory(NetworkController::AllGames);
 }
 

@@ -9,6 +9,11 @@ namespace glintfall {
 
 class NetworkController;
 class Player;
+struct RandomOpponentGameData;
+
+/// A friend's challenge that waits for the player to begin the turn: the friends list marks it, and the
+/// badges of the map and the hub count it.
+bool IsWaitingChallenge(const RandomOpponentGameData& game, const Player& player);
 
 /// Each answers at most once whether something waits for the player. Asking a question again replaces its
 /// earlier callback.
@@ -21,9 +26,9 @@ public:
     void CheckFriendRequests(Callback<bool> answer, std::optional<bool> ifFailed);
     /// Only a friend's challenge counts. A failure answers `ifFailed`, or not at all.
     void CheckGamesRequests(Callback<bool> answer, std::optional<bool> ifFailed);
-    /// Whether more games are finished than the player has seen in the history; a failure answers no.
-    /// While the history is empty it answers `ifEmpty`, or not at all.
-    void CheckHistory(Callback<bool> answer, std::optional<bool> ifEmpty);
+    /// Whether more games are finished than the player has seen in the history. While the history is empty
+    /// it answers `ifEmpty`, and a failure `ifFailed`, or not at all.
+    void CheckHistory(Callback<bool> answer, std::optional<bool> ifEmpty, std::optional<bool> ifFailed);
 
 private:
     NetworkController& _network;

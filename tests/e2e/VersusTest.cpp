@@ -113,9 +113,10 @@ TEST_F(Versus, ARandomGameCountsDownCostsNoLifeAndWaitsForAnOpponent) {
     EXPECT_EQ(GetPlayer().CurrentChallenge().currentVsPlayed, 1);
 }
 
-TEST_F(Versus, TheBackKeyCallsOffTheCountDownToItsLastMoment) {
+TEST_F(Versus, TheBackKeyLeavesTheCountDownToItsLastMoment) {
     OpenHub();
-    Run("tap randomOpponentButton; until VersusPopup; wait 3.6; back; wait 1");
+    Run("tap randomOpponentButton; until VersusPopup; wait 3.6; back; until GeneralQuestionPopup");
+    Run("tap submitButton; wait 1");
     ExpectHub();
     EXPECT_EQ(GamesCounted(), 0);
 }
@@ -176,6 +177,9 @@ TEST_F(Versus, TheGateClosesAfterThreeGamesADayOnceThereIsAHistory) {
     const auto expect = [&](const Case& each) {
         SetGate(each.gamesToday, TimeSpan::FromHours(each.hoursAgo));
         Run(fmt::format("tap randomOpponentButton; until {} 1; back", each.opens));
+        if (each.opens == std::string_view("VersusPopup")) {
+            Run("until GeneralQuestionPopup; tap submitButton");
+        }
         ExpectHub();
     };
     PlayEarlierGames(20);
@@ -194,7 +198,7 @@ TEST_F(Versus, AnAdOpensTheGateOnceAndCoinsForGood) {
     OpenHub();
     Run("tap friendsButton; tap row[0]; tap acceptChallangeButton; tap unlockWithAdsButton; until "
         "VersusPopup");
-    Run("back; until FriendsPopup; back");
+    Run("back; until GeneralQuestionPopup; tap submitButton; until FriendsPopup; back");
 
     GetPlayer().SetCoins(399);
     Run("tap randomOpponentButton; tap unlockWithCoinsButton; until CoinsShopPopup; back; until "
@@ -319,6 +323,164 @@ TEST_F(Versus, TheServersAnswerPutsOutAFriendBadgeThatTheMapSawBefore) {
     Run("tap multiplayerButton; until MultiplayerPopup; wait 1");
     ExpectHub();
     EXPECT_TRUE(BadgeShows("friendRequestBadge"));
+}
+
+TEST_F(Versus, TheBackKeyInACountDownAsksBeforeItLeavesAMatchThatLeavingLoses) {
+    ServeWithTheProgram();
+    const Account me = Me();
+    const Account olive = AddFriend("Olive");
+    AddFriend("Otto");
+    PlayGame(olive, Challenge(olive, me), 9);
+    // The first random game joins the one that a stranger opened, the second opens one.
+    Send(AddPlayer("Stranger"), "POST", "v1/games");
+    OpenHub();
+    const auto askToLeave = [&] {
+        Run("back; until GeneralQuestionPopup");
+        EXPECT_EQ(TextOf("message"), Term("close_multiplayer"));
+    };
+
+    // The count-down stands still while the question is open, and Cancel counts on from there.
+    Run("tap randomOpponentButton; until VersusPopup");
+    for (int frame = 0; frame < 120 && TextOf("counter") != "3"; ++frame) {
+        Run("frames 1");
+    }
+    askToLeave();
+    Run("wait 5; tap cancelButton; until VersusPopup");
+    EXPECT_EQ(TextOf("counter"), "3");
+    Run("until GameplayScreen; settle; tap cancelButton; until GeneralQuestionPopup; tap submitButton");
+    ExpectHub();
+    EXPECT_EQ(GamesCounted(), 1);
+
+    // OK leaves as the level's give-up does, and starts nothing.
+    Run("tap randomOpponentButton; until VersusPopup");
+    askToLeave();
+    Run("tap submitButton");
+    ExpectHub();
+    Run("tap friendsButton; until FriendsPopup; wait 1");
+    EXPECT_THAT(Rows(), ElementsAre("Olive", "Otto"));
+    Run("tap row[1]; tap acceptChallangeButton; until VersusPopup");
+    askToLeave();
+    Run("tap submitButton; until FriendsPopup");
+    EXPECT_THAT(Popups(), ElementsAre("MultiplayerPopup", "FriendsPopup"));
+    EXPECT_EQ(GamesCounted(), 1);
+    const std::vector<Json> open = Send(me, "GET", "v1/games").Items();
+    EXPECT_EQ(
+        std::ranges::count_if(open, [&](const Json& game) { return game["creatorId"].AsInt() == me.id; }), 2);
+
+    // A friend who answers a challenge has started nothing in its count-down, and can come back to it.
+    Run("wait 1; tap row[0]; tap acceptChallangeButton; until VersusPopup; wait 1.5; back; until "
+        "FriendsPopup");
+    EXPECT_THAT(Popups(), ElementsAre("MultiplayerPopup", "FriendsPopup"));
+    Run("wait 1; tap row[0]; until FriendInfoPopup");
+    EXPECT_EQ(TextOf("acceptChallangeButton/caption"), Term("play_back"));
+    Run("tap acceptChallangeButton; until VersusPopup");
+}
+
+TEST_F(Versus, ATurnThatHasStartedIsNotOfferedAgainUntilItsMatchCloses) {
+    ServeWithTheProgram();
+    const Account me = Me();
+    for (const Account& each : {AddFriend("Olive"), AddFriend("Oona")}) {
+        PlayGame(each, Challenge(each, me), 9);
+    }
+    OpenHub();
+    Run("wait 1");
+    EXPECT_TRUE(BadgeShows("friendRequestBadge"));
+    Run("tap friendsButton; until FriendsPopup; wait 1");
+    EXPECT_TRUE(List().Bind("row[0]").Bind("alertImg").IsActive());
+    EXPECT_TRUE(List().Bind("row[1]").Bind("alertImg").IsActive());
+    // One turn given up, and one whose game was closed mid-level.
+    Run("tap row[0]; tap acceptChallangeButton; until GameplayScreen; settle; tap cancelButton; until "
+        "GeneralQuestionPopup; tap submitButton; until FriendsPopup; wait 1");
+    Run("tap row[0]; tap acceptChallangeButton; until GameplayScreen; settle");
+    Quit();
+
+    OpenHub();
+    Run("wait 1");
+    EXPECT_FALSE(BadgeShows("friendRequestBadge"));
+    Run("tap friendsButton; until FriendsPopup; wait 1");
+    EXPECT_THAT(Rows(), ElementsAre("Olive", "Oona"));
+    for (const char* row : {"row[0]", "row[1]"}) {
+        SCOPED_TRACE(row);
+        EXPECT_FALSE(List().Bind(row).Bind("alertImg").IsActive());
+        Run(fmt::format("tap {}; until FriendInfoPopup", row));
+        EXPECT_EQ(TextOf("acceptChallangeButton/caption"), Term("start_game"));
+        Run("tap acceptChallangeButton; until GeneralMessagePopup");
+        EXPECT_THAT(Popups(), ElementsAre("MultiplayerPopup", "FriendsPopup", "FriendInfoPopup",
+                                          "GeneralMessagePopup"));
+        EXPECT_EQ(TextOf("message"), Term("game_closed"));
+        Run("tap okayButton; until FriendInfoPopup; back; until FriendsPopup");
+    }
+    Run("back; until MultiplayerPopup; back; wait 1");
+    EXPECT_FALSE(BadgeShows("friendRequestIcon"));
+
+    // Both matches close once the turns' 10 minutes are over, and each friend can be challenged anew.
+    AdvanceServerClock(TimeSpan::FromMinutes(11));
+    Run("tap multiplayerButton; until MultiplayerPopup; tap friendsButton; until FriendsPopup; wait 1");
+    Run("tap row[1]; tap acceptChallangeButton; until VersusPopup");
+}
+
+TEST_F(Versus, ARefusalOfAResultOrOfARemovalSaysWhatItMeans) {
+    ServeWithTheProgram();
+    const Account me = Me();
+    const Account olive = AddFriend("Olive");
+    const Account oona = AddFriend("Oona");
+    PlayGame(olive, Challenge(olive, me), 9);
+    OpenHub();
+
+    // Olive ends the friendship while her challenge is played, which ends the match.
+    Run("tap friendsButton; until FriendsPopup; wait 1; tap row[0]; tap acceptChallangeButton;" + PlayIn(1));
+    Send(olive, "DELETE", fmt::format("v1/friends/{}", me.id));
+    Run(PlayIn(3) + "until GeneralMessagePopup");
+    EXPECT_EQ(TextOf("message"), Term("game_closed"));
+    Run("tap okayButton; until FriendsPopup; wait 1");
+    EXPECT_THAT(Game().App().globals.UnsentResults(), IsEmpty());
+    EXPECT_THAT(Rows(), ElementsAre("Oona"));
+
+    // Both end their friendship at the same moment, and Oona's removal reaches the server first.
+    Run("tap row[0]; tap removeFriendButton; until GeneralQuestionPopup");
+    Send(oona, "DELETE", fmt::format("v1/friends/{}", me.id));
+    Run("tap submitButton; until FriendsPopup; wait 1");
+    EXPECT_THAT(Popups(), ElementsAre("MultiplayerPopup", "FriendsPopup"));
+    EXPECT_EQ(TextOf("notice"), Term("no_friends"));
+}
+
+TEST_F(Versus, TheNewGamesBadgeOutlastsAFailedQuestion) {
+    ServeWithTheProgram();
+    std::atomic<bool> refuseHistories = false;
+    RelayRefusing([&refuseHistories](std::string_view request) {
+        return refuseHistories && request.starts_with("POST /api/v1/games/history");
+    });
+    PlayEarlierGames(1);
+    // The map sees the new game as it starts.
+    Quit();
+    GoToMap();
+    Run("wait 1");
+    ASSERT_TRUE(BadgeShows("friendRequestIcon"));
+
+    refuseHistories = true;
+    Run("tap multiplayerButton; until MultiplayerPopup; wait 1");
+    EXPECT_TRUE(BadgeShows("lastGamesBadge"));
+}
+
+TEST_F(Versus, AFriendsHistoryNeitherSupersedesNorAnswersTheHubsQuestion) {
+    ServeWithTheProgram();
+    const Account olive = PlayEarlierGames(1);
+    const Account otto = AddFriend("Otto");
+    const int game = Challenge(Me(), otto);
+    PlayGame(Me(), game, 7);
+    PlayGame(otto, game, 7);
+    // Of the two finished games, one is new: the one against Otto.
+    Game().App().globals.SetComplatedMultiplayerGames(1);
+    OpenHub();
+    Run("wait 1");
+    ASSERT_TRUE(BadgeShows("lastGamesBadge"));
+
+    // Olive's history, asked for while the hub's question is under way, has nothing new in it.
+    auto& hub = dynamic_cast<MultiplayerPopup&>(*Game().App().navigation.GetCurrentPopup());
+    hub.CheckHistory();
+    Game().App().network.LoadMultiplayerHistory(olive.id);
+    Run("wait 1");
+    EXPECT_TRUE(BadgeShows("lastGamesBadge"));
 }
 
 /// A whole game in a process of its own.
@@ -466,17 +628,19 @@ TEST_F(Versus, AFriendWhoGaveUpFreesTheMatchAtTheDeadlineAndBothHistoriesTellWho
     bob.Run("wait 6; tap friendsButton; wait 1; tap row[0]; tap acceptChallangeButton; until GameplayScreen");
     bob.Run("settle; tap cancelButton; until GeneralQuestionPopup; tap submitButton; until FriendsPopup");
     const std::string startAMatch = "wait 1; tap row[0]; tap acceptChallangeButton; ";
-    // He has had his turn.
+    // He has had his turn, which his card tells at once.
     bob.Run(startAMatch + "until GeneralMessagePopup");
     EXPECT_EQ(bob.TextOf("message"), Term("game_closed"));
-    bob.Run("tap okayButton; until FriendsPopup");
+    bob.Run("tap okayButton; until FriendInfoPopup; back; until FriendsPopup");
     ann.Run(startAMatch + "until GeneralMessagePopup");
     EXPECT_EQ(ann.TextOf("message"), Term("wait_for_friend_play_back"));
     ann.Run("tap okayButton; until FriendInfoPopup; back; until FriendsPopup");
 
     // Past Bob's 10 minutes on the server's clock.
     ASSERT_TRUE(WriteFile(clockOffset, "660"));
-    ann.Run(startAMatch + "until VersusPopup; back; until FriendsPopup");
+    ann.Run(startAMatch +
+            "until VersusPopup; back; until GeneralQuestionPopup; tap submitButton; until "
+            "FriendsPopup");
     for (auto& [phone, told] : {std::pair(&ann, "opponent_aborted"), std::pair(&bob, "me_aborted")}) {
         SCOPED_TRACE(told);
         phone->Run("back; until MultiplayerPopup; tap lastGamesButton; until LastGamesPopup; wait 1");

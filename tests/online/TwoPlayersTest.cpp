@@ -106,7 +106,7 @@ TEST_F(TwoPlayersTest, BefriendEachOtherAndFinishAVersusGame) {
     EXPECT_EQ(std::tuple(game.scoreCreator, game.scoreOpponent, game.stateOpponent), std::tuple(12, 15, 3));
 
     EXPECT_THAT(HeardAfterAPoll(ann), ElementsAre("push"));
-    EXPECT_THAT(Await(ann, ann.network.MultiplayerHistotyLoaded,
+    EXPECT_THAT(Await(ann, ann.network.FriendHistoryLoaded,
                       [&] { ann.network.LoadMultiplayerHistory(bob.User().id); }),
                 ElementsAre(Field(&RandomOpponentResponse::wonId, ann.User().id)));
     ann.network.GetUser();

@@ -18,7 +18,7 @@ void MapBadges::Recheck() {
 }
 
 void MapBadges::CheckHistory() {
-    _checks.CheckHistory(Noting(_activeBadges.NewLastGames), false);
+    _checks.CheckHistory(Noting(_activeBadges.NewLastGames), false, false);
 }
 
 void MapBadges::CheckAll() {

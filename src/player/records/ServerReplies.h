@@ -121,11 +121,20 @@ struct RandomOpponentGameData {
     int creatorId = 0;
     int scoreOpponent = 0;
     int scoreCreator = 0;
+    /// A challenge to a friend, and not a random game.
+    bool fromFriendRequest = false;
 
-    /// Whether that user is the opponent, and has yet to post a result.
+    /// Whether that user is the opponent, and has not begun the turn. A seat that has joined or started is
+    /// in its turn or past it, and is not offered again.
     bool IsWaitingFor(int userId) const {
-        constexpr int ResultPosted = 3;
-        return opponentId == userId && stateOpponent != ResultPosted;
+        constexpr int Waiting = 0;
+        return opponentId == userId && stateOpponent == Waiting;
+    }
+    /// Whether that user is the opponent, and has started the turn without a result: the turn cannot be
+    /// played again, though the match is open until it closes.
+    bool IsStartedBy(int userId) const {
+        constexpr int Started = 2;
+        return opponentId == userId && stateOpponent == Started;
     }
 };
 

@@ -29,12 +29,17 @@ public:
     /// The friend's challenge that waits for the player. The row is marked while there is one.
     const std::optional<RandomOpponentGameData>& OpponentGame() const { return _opponentGame; }
     void SetOpponentGame(std::optional<RandomOpponentGameData> game);
+    /// Whether the player has started a turn of the friend's challenge, which is open still: that match
+    /// cannot be played again, nor another begun.
+    bool TurnStarted() const { return _turnStarted; }
+    void SetTurnStarted(bool started) { _turnStarted = started; }
 
     Button& GetButton() const { return _button; }
 
 private:
     std::variant<std::monostate, FriendData, FriendRequestData, SearchUserData> _itemContent;
     std::optional<RandomOpponentGameData> _opponentGame;
+    bool _turnStarted = false;
     PlayerPicture& _picture;
     Text& _name = Bind<Text>("name");
     Node& _alertImg = Bind("alertImg");

@@ -4,6 +4,7 @@
 #include "player/Player.h"
 #include "popups/dialogs/Dialogs.h"
 #include "ui/MenuNavigationController.h"
+#include "versus/BadgeChecks.h"
 
 namespace glintfall {
 
@@ -102,14 +103,18 @@ void FriendsPopup::EndLoad() {
 }
 
 void FriendsPopup::MarkChallenges(const std::vector<RandomOpponentGameData>& openGames) {
-    const int userId = _services.player.GetUserInfo().user.id;
+    const Player& player = _services.player;
+    const int userId = player.GetUserInfo().user.id;
     for (const Node* const row : _list.Rows()) {
         FriendItem* const item = row->Get<FriendItem>();
         if (const FriendData* const friendData = item ? item->Content<FriendData>() : nullptr) {
             const auto game = std::ranges::find_if(openGames, [&](const RandomOpponentGameData& each) {
-                return each.IsWaitingFor(userId) && each.creatorId == friendData->id;
+                return IsWaitingChallenge(each, player) && each.creatorId == friendData->id;
             });
             item->SetOpponentGame(game == openGames.end() ? std::nullopt : std::optional(*game));
+            item->SetTurnStarted(std::ranges::any_of(openGames, [&](const RandomOpponentGameData& each) {
+                return each.fromFriendRequest && each.IsStartedBy(userId) && each.creatorId == friendData->id;
+            }));
         }
     }
     _list.MoveToEnd([](const Node& row) {
@@ -153,12 +158,20 @@ void FriendsPopup::ShowFriend(const FriendItem& item) {
     const FriendGames& games = _services.games;
     FriendInfoPopup& card =
         _services.friendInfoPopupFactory.Create(*item.Content<FriendData>(), item.OpponentGame());
-    card.NewGameClicked.Subscribe(*this, [this, &games](const FriendData& friendData) {
-        games.passGate({*this, [this, id = friendData.id] { Challenge(id); }});
+    // Until that match closes, neither it nor a new one can be played.
+    const auto unlessTurnStarted = [this, turnStarted = item.TurnStarted()](Callback<> play) {
+        if (turnStarted) {
+            _services.dialogs.ShowError("game_closed");
+        } else {
+            _services.games.passGate(std::move(play));
+        }
+    };
+    card.NewGameClicked.Subscribe(*this, [this, unlessTurnStarted](const FriendData& friendData) {
+        unlessTurnStarted({*this, [this, id = friendData.id] { Challenge(id); }});
     });
     card.AcceptChallangeClicked.Subscribe(
-        *this, [this, &games](const FriendData&, const RandomOpponentGameData& game) {
-            games.passGate({*this, [this, &games, game] { games.playMatch(game, Reloading()); }});
+        *this, [this, &games, unlessTurnStarted](const FriendData&, const RandomOpponentGameData& game) {
+            unlessTurnStarted({*this, [this, &games, game] { games.playMatch(game, Reloading()); }});
         });
     card.LastGameClicked.Subscribe(*this, games.showHistory);
     card.RemoveFriendClicked.Subscribe(*this,
@@ -190,16 +203,22 @@ void FriendsPopup::AskToRemove(int friendId) {
 
 void FriendsPopup::RemoveFriend(int friendId) {
     NetworkController& network = _services.networkController;
-    network.DeleteFriendRequestCompleted.Subscribe(_removal, [this] {
+    const auto removed = [this] {
         _removal.Cancel();
         _services.dialogs.HideBusy();
         Navigation().HidePopup(true, true);
         UpdateFriends();
-    });
-    network.DeleteFriendRequestError.Subscribe(_removal, [this](const std::string& error) {
+    };
+    network.DeleteFriendRequestCompleted.Subscribe(_removal, removed);
+    network.DeleteFriendRequestError.Subscribe(_removal, [this, removed](const std::string& code) {
+        // The server has no such friendship: the friend has ended it first.
+        if (code == "not_found") {
+            removed();
+            return;
+        }
         _removal.Cancel();
         _services.dialogs.HideBusy();
-        _services.dialogs.ShowErrorAndClose(error);
+        _services.dialogs.ShowErrorAndClose("");
     });
     _services.dialogs.ShowBusy();
     network.DeleteFriend(friendId);

@@ -39,8 +39,11 @@ void MultiplayerHistoryViewModel::SetShowAllGames(bool showAllGames) {
 void MultiplayerHistoryViewModel::RequestGames() {
     NetworkController& network = _services.networkController;
     _load.Cancel();
-    network.MultiplayerHistotyLoaded.Subscribe(_load, [this](const auto& games) { OnHistoryLoaded(games); });
-    network.MultiplayerHistoryLoadError.Subscribe(_load, [this](const std::string& error) {
+    const bool allGames = _filterUsaerId == NetworkController::AllGames;
+    auto& loaded = allGames ? network.MultiplayerHistotyLoaded : network.FriendHistoryLoaded;
+    auto& failed = allGames ? network.MultiplayerHistoryLoadError : network.FriendHistoryLoadError;
+    loaded.Subscribe(_load, [this](const auto& games) { OnHistoryLoaded(games); });
+    failed.Subscribe(_load, [this](const std::string& error) {
         _load.Cancel();
         LoadError.Raise(error);
     });

@@ -29,7 +29,8 @@ void MultiplayerPopup::Init(const ActiveBadges& badges) {
 }
 
 void MultiplayerPopup::CheckHistory() {
-    _badgeChecks.CheckHistory(Noting(&ActiveBadges::NewLastGames), std::nullopt);
+    // A failure leaves the badge as it was, as it leaves the friend badge.
+    _badgeChecks.CheckHistory(Noting(&ActiveBadges::NewLastGames), std::nullopt, std::nullopt);
 }
 
 Callback<> MultiplayerPopup::Refreshing() {

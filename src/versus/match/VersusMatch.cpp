@@ -18,6 +18,11 @@ int VersusMatch::LevelOf(const RandomOpponentGameData& game) {
     return level != 0 ? level : MultiplayerLevelsConfig::GetLevel("Novice", 0, game.type);
 }
 
+std::string_view VersusMatch::FailureTerm(std::string_view serverCode) {
+    // Trying again cannot help a match that is over, nor a turn that has been played.
+    return serverCode == "game_closed" ? serverCode : "";
+}
+
 VersusMatch::VersusMatch(const Services& services, int gameId, bool gameWithFriend)
     : _services(services), _gameId(gameId), _play{.gameWithFriend = gameWithFriend} {}
 
@@ -34,7 +39,8 @@ void VersusMatch::OnLevelCompleted(LevelResult /*result*/, GameplayScreen& scree
     _services.dialogs.ShowBusy();
     network.OnPostResultRandomOpponentGameCompleted.Subscribe(
         _post, [this](const RandomOpponentGameData& game) { OnGetPointsMultiplayer(game); });
-    network.OnPostResultRandomOpponentGameFailed.Subscribe(_post, [this] { OnPostFailed(); });
+    network.OnPostResultRandomOpponentGameFailed.Subscribe(
+        _post, [this](const std::string& code) { OnPostFailed(code); });
 
     int& gamesPlayed = player.CurrentChallenge().currentVsPlayed;
     gamesPlayed = SaturatingAdd(gamesPlayed, 1);
@@ -56,10 +62,12 @@ void VersusMatch::OnGetPointsMultiplayer(const RandomOpponentGameData& game) {
         true);
 }
 
-void VersusMatch::OnPostFailed() {
+void VersusMatch::OnPostFailed(std::string_view serverCode) {
     EndPost();
     _services.sound.PlayMusic(MusicClipType::MapMusic);
-    _services.dialogs.ShowError().OnSubmitAction.Subscribe(*this, [this] { ShowMultiplayerPopup(); });
+    _services.dialogs.ShowError(FailureTerm(serverCode)).OnSubmitAction.Subscribe(*this, [this] {
+        ShowMultiplayerPopup();
+    });
 }
 
 void VersusMatch::EndPost() {

@@ -25,6 +25,9 @@ public:
 
     /// The creator's rank decides, so that both players get the same level.
     static int LevelOf(const RandomOpponentGameData& game);
+    /// What to say of a start or a post that failed with the server's code (empty if the server did not
+    /// answer): that the match is over, if it is, and otherwise the usual "try again".
+    static std::string_view FailureTerm(std::string_view serverCode);
 
     VersusMatch(const Services& services, int gameId, bool gameWithFriend);
 
@@ -38,7 +41,8 @@ public:
 
 private:
     void OnGetPointsMultiplayer(const RandomOpponentGameData& game);
-    void OnPostFailed();
+    /// In the server's words if it says that the match is over, and otherwise as a failure to try again.
+    void OnPostFailed(std::string_view serverCode);
     void EndPost();
     void ShowMultiplayerPopup();
 

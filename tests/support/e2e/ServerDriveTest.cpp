@@ -33,13 +33,18 @@ ServerDriveTest::ServerDriveTest() {
 void ServerDriveTest::ServeWithTheProgram() {
     _server.reset();
     // The program's clock is the system's, moved by the whole seconds in this file.
-    const std::filesystem::path clockOffset = _serverFolder.Path() / "clock offset";
-    const std::int64_t offset = VirtualClock::DefaultStart().UnixSeconds() - std::time(nullptr);
-    if (!WriteFile(clockOffset, std::to_string(offset))) {
-        throw std::runtime_error("Cannot write " + clockOffset.string());
-    }
-    _program.emplace(_database, 0, std::vector<std::string>{"--clock-offset-file", clockOffset.string()});
+    _offsetSeconds = 0;
+    AdvanceServerClock(
+        TimeSpan::FromSeconds(VirtualClock::DefaultStart().UnixSeconds() - std::time(nullptr)));
+    _program.emplace(_database, 0, std::vector<std::string>{"--clock-offset-file", _clockOffset.string()});
     _front.PointAt(_program->Port());
+}
+
+void ServerDriveTest::AdvanceServerClock(TimeSpan span) {
+    _offsetSeconds += span.TotalSeconds();
+    if (!WriteFile(_clockOffset, std::to_string(_offsetSeconds))) {
+        throw std::runtime_error("Cannot write " + _clockOffset.string());
+    }
 }
 
 ServerDriveTest::Account ServerDriveTest::Me() {

@@ -44,6 +44,8 @@ protected:
     /// and of the other accounts. Before the game starts; `StopServer` and `RestartServer` do not apply to
     /// it.
     void ServeWithTheProgram();
+    /// Moves the program's clock on by that much, ahead of the game's. After `ServeWithTheProgram`.
+    void AdvanceServerClock(TimeSpan span);
 
     /// The game finds its server down; the other accounts can still act.
     void StopServer() {
@@ -69,6 +71,8 @@ private:
     std::optional<LoopbackServer> _server{_database};
     ServerFront _front{_server->Port()};
     std::optional<HostedServer> _program;
+    std::filesystem::path _clockOffset = _serverFolder.Path() / "clock offset";
+    std::int64_t _offsetSeconds = 0;
     /// A second way into the same database, without a socket.
     ServerApi _api{_database, [] { return VirtualClock::DefaultStart(); }, 1};
 };
