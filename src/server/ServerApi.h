@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/DateTime.h"
 #include "server/ApiMessage.h"
+#include "server/DatabaseUpgrade.h"
+#include "server/FailureReport.h"
 
 namespace glintfall {
 
@@ -20,6 +23,8 @@ public:
 
     /// The database file was missing or empty.
     bool MadeNewDatabase() const;
+    /// Set when the database was of an earlier version, which is now up to date.
+    std::optional<DatabaseUpgrade> UpgradedDatabase() const;
 
     /// Thread-safe, and answers whatever it is given. A request takes effect as a whole or not at all.
     ApiReply Handle(const ApiRequest& request);
@@ -31,6 +36,7 @@ private:
 
     std::unique_ptr<State> _state;
     std::function<DateTime()> _utcNow;
+    FailureReport _failures;
 };
 
 }  // namespace glintfall

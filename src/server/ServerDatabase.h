@@ -14,6 +14,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include "server/DatabaseUpgrade.h"
+
 namespace glintfall {
 
 /// Seconds since 1970, the form in which the tables hold a time.
@@ -54,9 +56,14 @@ public:
 
     /// The file was missing or empty, and now holds empty tables.
     bool IsNew() const { return _isNew; }
+    /// Set when the file held a database of an earlier version, which is now up to date.
+    std::optional<DatabaseUpgrade> Upgraded() const { return _upgrade; }
 
-    /// Rolls back unless committed.
-    SQLite::Transaction Begin() { return SQLite::Transaction(_database); }
+    /// Rolls back unless committed. It takes the write lock at once, waiting for another program that holds
+    /// it as for any lock: a transaction that began by reading could not wait for it later, and would fail.
+    SQLite::Transaction Begin() {
+        return SQLite::Transaction(_database, SQLite::TransactionBehavior::IMMEDIATE);
+    }
 
     SqlRows Select(SqlText sql, const auto&... values) {
         SQLite::Statement& statement = Prepared(sql);
@@ -99,6 +106,7 @@ private:
 
     SQLite::Database _database;
     bool _isNew = false;
+    std::optional<DatabaseUpgrade> _upgrade;
     std::map<const char*, SQLite::Statement> _statements;
 };
 
