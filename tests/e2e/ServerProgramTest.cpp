@@ -118,6 +118,35 @@ int CoinsOf(const HostedServer& server, const std::string& token) {
     return Json::Parse(reply ? reply->body : "", "the profile")["coins"].AsInt();
 }
 
+int OpenGames(const HostedServer& server, const std::string& token) {
+    const httplib::Result reply =
+        httplib::Client(server.Address()).Get("/api/v1/games", {{"Authorization", "Bearer " + token}});
+    return static_cast<int>(Json::Parse(reply ? reply->body : "", "the games").Items().size());
+}
+
+/// The bytes that the server's connections on the loopback port have received and not read yet.
+int Unread(int port) {
+    int bytes = 0;
+    const std::string sockets = ReadFile("/proc/net/tcp").value_or("");
+    for (const std::string_view line : Split(sockets, "\n")) {
+        // "sl local_address rem_address st tx_queue:rx_queue ...", addresses and numbers in hex.
+        const std::vector<std::string_view> fields = Split(line);
+        constexpr std::string_view Established = "01";
+        if (fields.size() > 4 && fields[1].ends_with(fmt::format(":{:04X}", port)) &&
+            fields[3] == Established) {
+            bytes += static_cast<int>(std::stoul(std::string(Split(fields[4], ":").back()), nullptr, 16));
+        }
+    }
+    return bytes;
+}
+
+/// Whether the server has read all that the clients sent.
+bool HasReadAll(const HostedServer& server, const std::list<RawConnection>& clients) {
+    return std::ranges::all_of(clients,
+                               [](const RawConnection& client) { return client.Unreceived() == 0; }) &&
+           Unread(server.Port()) == 0;
+}
+
 /// The lines in which the server told of requests that it failed to answer.
 std::vector<std::string> FailureLines(const std::string& errors) {
     std::vector<std::string> lines;
@@ -428,8 +457,8 @@ TEST(ServerProgram, SaysAFailureThatRepeatsOnceWithHowOftenAndServesOnOnceItIsOv
     EXPECT_THAT(said[1], testing::EndsWith("for the same reason: " + reason));
 }
 
-TEST(ServerProgram, AStopAnswersTheRequestsUnderWayFirst) {
-    constexpr int Clients = 8;
+TEST(ServerProgram, AStopAnswersTheRequestsUnderWayFirstAndTheyWaitForAnotherProgramsWrite) {
+    constexpr int Players = 8;
     for (const int signal : {SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const TemporaryFolder folder;
@@ -437,24 +466,26 @@ TEST(ServerProgram, AStopAnswersTheRequestsUnderWayFirst) {
         std::optional<HostedServer> server(std::in_place, database, 0);
         std::list<RawConnection> clients;
         std::vector<std::string> tokens;
-        for (int each = 0; each < Clients; ++each) {
+        for (int each = 0; each < Players; ++each) {
             tokens.push_back(CreateAccount(*server));
             // Served once, so that the server has taken the connection before it stops.
             clients.emplace_back(server->Port()).Send("GET /api/ping HTTP/1.1\r\n\r\n");
             EXPECT_THAT(clients.back().Receive(), testing::StartsWith("HTTP/1.1 200"));
         }
 
-        // Another program's write keeps the pushes under way, waiting for it, until the server has been told
-        // to stop.
+        // Another program's write keeps the requests under way, waiting for it, until the server has read
+        // them all and been told to stop. A request for a random game reads before it writes, and so must
+        // wait to begin.
         SQLite::Database otherProgram(database.string(), SQLite::OPEN_READWRITE);
         SQLite::Transaction write(otherProgram, SQLite::TransactionBehavior::IMMEDIATE);
         auto token = tokens.begin();
         for (RawConnection& client : clients) {
-            const std::string profile = Profile(300);
-            client.Send(
-                fmt::format("POST /api/v2/auth/updateUser HTTP/1.1\r\nAuthorization: Bearer {}\r\n"
-                            "Content-Length: {}\r\n\r\n{}",
-                            *token++, profile.size(), profile));
+            client.Send(fmt::format(
+                "POST /api/v1/games HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: 2\r\n\r\n{{}}",
+                *token++));
+        }
+        while (!HasReadAll(*server, clients)) {
+            std::this_thread::yield();
         }
         server->Signal(signal);
         write.commit();
@@ -465,7 +496,7 @@ TEST(ServerProgram, AStopAnswersTheRequestsUnderWayFirst) {
 
         server.emplace(database, 0);
         for (const std::string& each : tokens) {
-            EXPECT_EQ(CoinsOf(*server, each), 300);
+            EXPECT_EQ(OpenGames(*server, each), 1);
         }
     }
 }

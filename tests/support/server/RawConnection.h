@@ -7,6 +7,8 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,6 +32,12 @@ public:
         std::array<char, 4096> buffer{};
         return {buffer.data(),
                 static_cast<size_t>(std::max<ssize_t>(0, ::recv(_socket, buffer.data(), buffer.size(), 0)))};
+    }
+
+    /// What it sent that the server's side has not received yet.
+    int Unreceived() const {
+        int bytes = 0;
+        return ::ioctl(_socket, SIOCOUTQ, &bytes) == 0 ? bytes : -1;
     }
 
     /// Sends the last bytes, and returns all that the server says until it closes the connection.
