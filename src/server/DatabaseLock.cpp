@@ -2,47 +2,87 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "server/ServerDatabase.h"
 
 namespace glintfall {
+namespace {
+
+/// The rights with which SQLite makes a database, before the umask.
+constexpr mode_t NewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+
+/// Non-blocking, so that a pipe in its place is refused rather than waited on.
+constexpr int OpenFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+
+/// The file, made if it is missing. Not through a link to a missing file, which would make the file
+/// wherever the link points: O_EXCL refuses any link, so a link that another start made meanwhile is
+/// opened once more, and one that still leads nowhere is refused.
+int OpenOrMake(const std::filesystem::path& database) {
+    int file = open(database.c_str(), OpenFlags);
+    if (file < 0 && errno == ENOENT) {
+        file = open(database.c_str(), OpenFlags | O_CREAT | O_EXCL, NewFileMode);
+        if (file < 0 && errno != EEXIST) {
+            throw DatabaseError(database, fmt::format("cannot make it: {}", std::strerror(errno)));
+        }
+        if (file < 0) {
+            file = open(database.c_str(), OpenFlags);
+            if (file < 0 && errno == ENOENT) {
+                throw DatabaseError(database, "it is a link to a file that does not exist");
+            }
+        }
+    }
+    if (file < 0) {
+        throw DatabaseError(database, fmt::format("cannot open it: {}", std::strerror(errno)));
+    }
+    return file;
+}
+
+/// Its lock would keep nothing out but itself, and SQLite's refusal would not say why.
+std::optional<std::string> NotAFile(int file) {
+    struct stat status{};
+    if (fstat(file, &status) != 0) {
+        return fmt::format("cannot open it: {}", std::strerror(errno));
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return "it is a folder";
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return "it is not a file";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 /// The system drops the lock with the process, so a server that was killed never keeps the next one out.
 DatabaseLock::DatabaseLock(const std::filesystem::path& database) {
     if (database == ":memory:") {
         return;
     }
-    // Its lock file would land beside it, outside the folder. Any other error shows when the lock file is
-    // made.
-    std::error_code error;
-    if (std::filesystem::is_directory(database, error)) {
-        throw DatabaseError(database, "it is a folder");
+    _file = OpenOrMake(database);
+    std::optional<std::string> refusal = NotAFile(_file);
+    if (!refusal && flock(_file, LOCK_EX | LOCK_NB) != 0) {
+        refusal = errno == EWOULDBLOCK ? "another server is using it"
+                                       : fmt::format("cannot lock it: {}", std::strerror(errno));
     }
-    std::filesystem::path lockFile = database;
-    lockFile += "-lock";
-    _lockFile = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (_lockFile < 0) {
-        throw DatabaseError(database, fmt::format("cannot make its lock file {}: {}", lockFile.string(),
-                                                  std::strerror(errno)));
-    }
-    if (flock(_lockFile, LOCK_EX | LOCK_NB) != 0) {
-        const int refusal = errno;
-        close(_lockFile);
-        throw DatabaseError(
-            database, refusal == EWOULDBLOCK
-                          ? "another server is using it"
-                          : fmt::format("cannot lock {}: {}", lockFile.string(), std::strerror(refusal)));
+    if (refusal) {
+        close(_file);
+        _file = -1;
+        throw DatabaseError(database, *refusal);
     }
 }
 
 DatabaseLock::~DatabaseLock() {
-    if (_lockFile >= 0) {
-        close(_lockFile);
+    if (_file >= 0) {
+        close(_file);
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <fmt/core.h>
 
-#include "base/Log.h"
 #include "server/HttpListener.h"
 
 namespace glintfall {
@@ -14,14 +13,6 @@ namespace {
 
 /// A turn that ends is closed within this, whether or not a request comes.
 constexpr std::chrono::seconds HousekeepingInterval{1};
-
-void Housekeep(ServerApi& api) {
-    try {
-        api.Housekeep();
-    } catch (const std::exception& error) {
-        Log::Error("The server failed to keep its games up to date: {}", error.what());
-    }
-}
 
 }  // namespace
 
@@ -37,7 +28,7 @@ GameServer::GameServer(const Options& options)
         std::unique_lock lock(mutex);
         while (
             !stopped.wait_for(lock, stop, HousekeepingInterval, [&stop] { return stop.stop_requested(); })) {
-            Housekeep(_api);
+            _api.Housekeep();
         }
     });
 }
@@ -47,7 +38,7 @@ GameServer::~GameServer() {
     // database is then closed before the lock is dropped.
     _listener.reset();
     _housekeeping = {};
-    Housekeep(_api);
+    _api.Housekeep();
 }
 
 int GameServer::Port() const {

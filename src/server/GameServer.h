@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -34,18 +35,23 @@ public:
     /// the port or the database cannot be had, or while another server serves the database; a port that
     /// cannot be had leaves the database as it was.
     explicit GameServer(const Options& options);
-    /// Returns within milliseconds, also while clients are connected, once the games are kept up to date.
+    /// Answers the requests under way first, and looks at the games once more. Returns within milliseconds,
+    /// also while clients are connected, unless one is slow to take its reply.
     ~GameServer();
 
     int Port() const;
     /// The database file was missing or empty.
     bool MadeNewDatabase() const { return _api.MadeNewDatabase(); }
+    /// Set when the database was of an earlier version, which is now up to date.
+    std::optional<DatabaseUpgrade> UpgradedDatabase() const { return _api.UpgradedDatabase(); }
     /// "http://127.0.0.1:3030", to which a client appends "/api/".
     std::string Url() const;
 
 private:
     std::string _address;
     std::unique_ptr<HttpListener> _listener;
+    /// Before the API, so that it is taken before SQLite opens the file and dropped only once SQLite has
+    /// closed it: closing its descriptor while SQLite holds the file would drop SQLite's own locks.
     DatabaseLock _lock;
     ServerApi _api;
     /// Keeps the games up to date between requests.

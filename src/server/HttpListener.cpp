@@ -1,14 +1,20 @@
 #include "server/HttpListener.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -54,6 +60,49 @@ void ExplainRefusal(const httplib::Request&, httplib::Response& response) {
     }
 }
 
+/// Why a socket could not have the address and port, in words that tell the host what to mend.
+std::string ListenRefusal(int error) {
+    switch (error) {
+        case EADDRINUSE: return "another program is using the port";
+        case EADDRNOTAVAIL: return "the address is not one of this machine's";
+        default: return std::strerror(error);
+    }
+}
+
+/// A listening socket for the first of the address's forms that can be had, or the error of the last.
+int ListenOnAny(const addrinfo* forms, int& error) {
+    for (const addrinfo* form = forms; form != nullptr; form = form->ai_next) {
+        const int socket = ::socket(form->ai_family, form->ai_socktype | SOCK_CLOEXEC, form->ai_protocol);
+        if (socket < 0) {
+            error = errno;
+            continue;
+        }
+        // Not SO_REUSEPORT, which would let a second server share the port without a word.
+        const int on = 1;
+        const int off = 0;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        if (form->ai_family == AF_INET6) {
+            ::setsockopt(socket, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+        }
+        // The usual backlog of 5 makes clients that arrive together wait a second.
+        if (::bind(socket, form->ai_addr, form->ai_addrlen) == 0 && ::listen(socket, SOMAXCONN) == 0) {
+            return socket;
+        }
+        error = errno;
+        ::close(socket);
+    }
+    return -1;
+}
+
+int PortOf(int socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
 }  // namespace
 
 HttpListener::HttpListener(const std::string& address, int port) {
@@ -69,8 +118,11 @@ HttpListener::~HttpListener() {
     }
     ::close(svr_sock_);
 
+    // A connection that waits for a request reads its end at once. One whose request is under way reads
+    // its end only after sending the reply: a client that is not told of a change it made would make it
+    // again, or take it for lost.
     for (Connection& connection : _connections) {
-        ::shutdown(connection.socket, SHUT_RDWR);
+        ::shutdown(connection.socket, SHUT_RD);
         connection.ended = true;
     }
     ReleaseEndedConnections();
@@ -99,22 +151,25 @@ void HttpListener::Route() {
 }
 
 void HttpListener::Bind(const std::string& address, int port) {
-    set_tcp_nodelay(true);
-    // The default, SO_REUSEPORT, would let a second server share the port without a word.
-    set_socket_options([](socket_t socket) {
-        const int on = 1;
-        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-    if (port == 0) {
-        _port = bind_to_any_port(address);
-    } else if (std::in_range<std::uint16_t>(port) && bind_to_port(address, port)) {
-        _port = port;
+    const auto refuse = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("Cannot listen on {} port {}: {}", address, port, reason));
+    };
+    if (!std::in_range<std::uint16_t>(port)) {
+        throw refuse("there is no such port");
     }
-    if (_port <= 0) {
-        throw std::runtime_error(fmt::format("Cannot listen on {} port {}", address, port));
+    const addrinfo hints{
+        .ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* forms = nullptr;
+    if (const int error = ::getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &forms)) {
+        throw refuse(fmt::format("the address is not known: {}", ::gai_strerror(error)));
     }
-    // The library's backlog of 5 makes clients that arrive together wait a second.
-    ::listen(svr_sock_, SOMAXCONN);
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> owned(forms, ::freeaddrinfo);
+    int error = 0;
+    svr_sock_ = ListenOnAny(forms, error);
+    if (svr_sock_ < 0) {
+        throw refuse(ListenRefusal(error));
+    }
+    _port = PortOf(svr_sock_);
 }
 
 void HttpListener::AcceptConnections() {

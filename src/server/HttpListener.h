@@ -25,7 +25,8 @@ public:
     /// Listens, but takes no connection before `Start`: clients that come meanwhile wait. Port 0 takes a free
     /// one. Throws if the address cannot be had.
     HttpListener(const std::string& address, int port);
-    /// Cuts every connection and waits for the handler calls that are under way.
+    /// Takes no more connections or requests, and ends each connection once the reply to its request under
+    /// way, if any, is sent.
     ~HttpListener() override;
 
     int Port() const { return _port; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include "base/Log.h"
 #include "server/ApiEndpoints.h"
 
 namespace glintfall {
@@ -124,15 +123,21 @@ bool ServerApi::MadeNewDatabase() const {
     return _state->tables.database.IsNew();
 }
 
+std::optional<DatabaseUpgrade> ServerApi::UpgradedDatabase() const {
+    return _state->tables.database.Upgraded();
+}
+
 ApiReply ServerApi::Handle(const ApiRequest& request) {
     try {
-        return {ApiStatus::Ok, Answer(request)};
+        ApiReply reply{ApiStatus::Ok, Answer(request)};
+        _failures.Passed(_utcNow().UnixSeconds());
+        return reply;
     } catch (const ApiRefusal& refusal) {
         return refusal.Reply();
     } catch (const JsonError&) {
         return ApiRefusal::BadRequest().Reply();
     } catch (const std::exception& error) {
-        Log::Error("The server failed to answer a request: {}", error.what());
+        _failures.Failed(error.what(), _utcNow().UnixSeconds());
         return ApiRefusal(ApiStatus::InternalError, "server_error").Reply();
     }
 }
@@ -170,12 +175,19 @@ std::string ServerApi::Answer(const ApiRequest& request) {
 
 void ServerApi::Housekeep() {
     auto& [mutex, tables, referee] = *_state;
-    const std::scoped_lock lock(mutex);
     const ServerTime now = _utcNow().UnixSeconds();
-    auto transaction = tables.database.Begin();
-    referee.CloseDueGames(now);
-    referee.NoteRunning(now);
-    transaction.commit();
+    try {
+        const std::scoped_lock lock(mutex);
+        auto transaction = tables.database.Begin();
+        referee.CloseDueGames(now);
+        referee.NoteRunning(now);
+        transaction.commit();
+        tables.database.CutBackTheLog();
+    } catch (const std::exception& error) {
+        _housekeepingFailures.Failed(error.what(), now);
+        return;
+    }
+    _housekeepingFailures.Passed(now);
 }
 
 }  // namespace glintfall

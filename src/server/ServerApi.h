@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/DateTime.h"
 #include "server/ApiMessage.h"
+#include "server/DatabaseUpgrade.h"
+#include "server/FailureReport.h"
 
 namespace glintfall {
 
@@ -20,12 +23,14 @@ public:
 
     /// The database file was missing or empty.
     bool MadeNewDatabase() const;
+    /// Set when the database was of an earlier version, which is now up to date.
+    std::optional<DatabaseUpgrade> UpgradedDatabase() const;
 
     /// Thread-safe, and answers whatever it is given. A request takes effect as a whole or not at all.
     ApiReply Handle(const ApiRequest& request);
     /// Closes the games that are over by now, also when no request comes, and notes that the server keeps
-    /// them, so that a later start knows which turns an outage cut. Thread-safe; throws what the database
-    /// throws.
+    /// them, so that a later start knows which turns an outage cut. Thread-safe. A failure is told to the
+    /// host as a request's is, and the next call tries again.
     void Housekeep();
 
 private:
@@ -35,6 +40,8 @@ private:
 
     std::unique_ptr<State> _state;
     std::function<DateTime()> _utcNow;
+    FailureReport _failures{"answer a request"};
+    FailureReport _housekeepingFailures{"keep its games up to date"};
 };
 
 }  // namespace glintfall

@@ -146,6 +146,52 @@ static_assert(std::size(Upgrades) == SchemaVersion - 1);
 /// How long to wait for another program, such as a backup, that has the file locked.
 constexpr int BusyTimeoutMilliseconds = 2000;
 
+/// What the -wal file is cut back to when a write starts it over, once it has all been copied into the
+/// database. It grows past this only while a reader, such as a long copy, holds its pages back: the
+/// checkpoints after commits copy it whenever it reaches some 4 MB.
+constexpr int WalSizeLimitBytes = 5 * 1024 * 1024;
+/// As SQLite's own checkpoints after commits.
+constexpr int CheckpointPages = 1000;
+
+/// Twice what the checkpoints after commits let gather: a reader held them back.
+bool HasGrown(int logPages) {
+    return logPages >= 2 * CheckpointPages;
+}
+
+/// SQLite's checkpoint, which waits for no reader, and a cut of the -wal file as soon as it has all been
+/// copied after it grew: the size limit alone would cut it only once two more writes came. While a reader
+/// still uses the file the cut fails at once, and is tried again later. Counts the pages left in `logPages`.
+void Checkpoint(sqlite3* database, const char* name, int& logPages) {
+    int copied = 0;
+    sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
+    if (copied == logPages && HasGrown(logPages)) {
+        sqlite3_busy_timeout(database, 0);
+        if (sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+            SQLITE_OK) {
+            logPages = 0;
+        }
+        sqlite3_busy_timeout(database, BusyTimeoutMilliseconds);
+    }
+}
+
+int CheckpointAfterCommit(void* logPages, sqlite3* database, const char* name, int pages) {
+    int& left = *static_cast<int*>(logPages);
+    left = pages;
+    if (pages >= CheckpointPages) {
+        Checkpoint(database, name, left);
+    }
+    return SQLITE_OK;
+}
+
+/// Every version of this server has these tables, which another program's database is unlikely to.
+bool HasTheTablesOfThisServer(SQLite::Database& database) {
+    return database
+               .execAndGet(
+                   "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name IN ('accounts', "
+                   "'progress', 'sessions', 'friends', 'friend_requests', 'games', 'notifications')")
+               .getInt() == 7;
+}
+
 }  // namespace
 
 std::runtime_error DatabaseError(const std::filesystem::path& file, std::string_view reason) {
@@ -162,16 +208,21 @@ ServerDatabase::ServerDatabase(const std::filesystem::path& file) try
     }
     _isNew = SelectNumber("SELECT count(*) FROM sqlite_schema") == 0;
     const int version = _isNew ? SchemaVersion : SelectNumber("PRAGMA user_version").value_or(0);
+    if (version < 1 || !(_isNew || HasTheTablesOfThisServer(_database))) {
+        throw DatabaseError(file, "it is not a database of this server");
+    }
     if (version > SchemaVersion) {
         throw DatabaseError(file, "it was made by a newer version of glintfall-server");
     }
-    if (version < 1) {
-        throw DatabaseError(file, "it is not a database of this server");
+    if (version < SchemaVersion) {
+        _upgrade = DatabaseUpgrade{.from = version, .to = SchemaVersion};
     }
 
     // An empty file has nothing to lose, and not waiting for the disk makes the first start quick.
     _database.exec(_isNew ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
     _database.exec("PRAGMA journal_mode = WAL");
+    _database.exec("PRAGMA journal_size_limit = " + std::to_string(WalSizeLimitBytes));
+    sqlite3_wal_hook(_database.getHandle(), CheckpointAfterCommit, &_logPages);
     _database.exec("PRAGMA cache_size = -32768");  // 32 MB: search and rank walk whole indexes.
     if (_isNew) {
         Build(std::array{Schema, TurnIndexes}, SchemaVersion);
@@ -182,6 +233,12 @@ ServerDatabase::ServerDatabase(const std::filesystem::path& file) try
     }
 } catch (const SQLite::Exception& error) {
     throw DatabaseError(file, error.what());
+}
+
+void ServerDatabase::CutBackTheLog() {
+    if (HasGrown(_logPages)) {
+        Checkpoint(_database.getHandle(), "main", _logPages);
+    }
 }
 
 void ServerDatabase::Build(std::span<const char* const> statements, int version) {

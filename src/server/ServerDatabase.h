@@ -15,6 +15,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include "server/DatabaseUpgrade.h"
+
 namespace glintfall {
 
 /// Seconds since 1970, the form in which the tables hold a time.
@@ -52,12 +54,23 @@ public:
     /// Throws, naming the file, if it cannot be opened and written or is not a database of this version of
     /// the server; a file that cannot be written is refused before anything is made beside it.
     explicit ServerDatabase(const std::filesystem::path& file);
+    /// SQLite keeps a pointer into it.
+    ServerDatabase(const ServerDatabase&) = delete;
+    ServerDatabase& operator=(const ServerDatabase&) = delete;
 
     /// The file was missing or empty, and now holds empty tables.
     bool IsNew() const { return _isNew; }
+    /// Set when the file held a database of an earlier version, which is now up to date.
+    std::optional<DatabaseUpgrade> Upgraded() const { return _upgrade; }
+    /// Cuts the -wal file back if it grew while a reader held it, such as a copy, that has ended since:
+    /// commits do that too, but none may come. Waits for no reader.
+    void CutBackTheLog();
 
-    /// Rolls back unless committed.
-    SQLite::Transaction Begin() { return SQLite::Transaction(_database); }
+    /// Rolls back unless committed. It takes the write lock at once, waiting for another program that holds
+    /// it as for any lock: a transaction that began by reading could not wait for it later, and would fail.
+    SQLite::Transaction Begin() {
+        return SQLite::Transaction(_database, SQLite::TransactionBehavior::IMMEDIATE);
+    }
 
     SqlRows Select(SqlText sql, const auto&... values) {
         SQLite::Statement& statement = Prepared(sql);
@@ -100,6 +113,9 @@ private:
 
     SQLite::Database _database;
     bool _isNew = false;
+    std::optional<DatabaseUpgrade> _upgrade;
+    /// In the -wal file, as the last commit or checkpoint left it.
+    int _logPages = 0;
     std::map<const char*, SQLite::Statement> _statements;
 };
 

@@ -1,7 +1,10 @@
 // glintfall-server as a host runs it: what it tells the host, what it refuses, and a clock that tests move.
 #include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <ctime>
 #include <functional>
+#include <list>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -10,18 +13,22 @@
 #include <vector>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "base/DateTime.h"
 #include "base/Json.h"
+#include "base/JsonWriter.h"
 #include "base/Text.h"
 #include "support/e2e/HostedServer.h"
 #include "support/online/RawServer.h"
 #include "support/server/AccountCount.h"
 #include "support/server/FirstVersion.h"
+#include "support/server/RawConnection.h"
 
 namespace glintfall {
 namespace {
@@ -82,6 +89,75 @@ bool KnowsAccount(const HostedServer& server, const std::string& token) {
     return reply && reply->status == 200;
 }
 
+/// A whole profile, as the game pushes it.
+std::string Profile(int coins) {
+    return JsonObject()
+        .Add("avatar", 1)
+        .Add("coins", coins)
+        .Add("currentLevel", 1)
+        .Add("extraData", "[{}]")
+        .Add("levelData", "[]")
+        .Add("username", "")
+        .Add("facebookId", "")
+        .Add("fbImageUrl", "")
+        .Add("fbName", "")
+        .Text();
+}
+
+/// Returns the status, or 0 when no reply came.
+int PushCoins(httplib::Client& client, const std::string& token, int coins) {
+    const std::string profile = Profile(coins);
+    const httplib::Result reply = client.Post(
+        "/api/v2/auth/updateUser", {{"Authorization", "Bearer " + token}}, profile, "application/json");
+    return reply ? reply->status : 0;
+}
+
+int CoinsOf(const HostedServer& server, const std::string& token) {
+    const httplib::Result reply =
+        httplib::Client(server.Address()).Get("/api/v1/profile", {{"Authorization", "Bearer " + token}});
+    return Json::Parse(reply ? reply->body : "", "the profile")["coins"].AsInt();
+}
+
+int OpenGames(const HostedServer& server, const std::string& token) {
+    const httplib::Result reply =
+        httplib::Client(server.Address()).Get("/api/v1/games", {{"Authorization", "Bearer " + token}});
+    return static_cast<int>(Json::Parse(reply ? reply->body : "", "the games").Items().size());
+}
+
+/// The bytes that the server's connections on the loopback port have received and not read yet.
+int Unread(int port) {
+    int bytes = 0;
+    const std::string sockets = ReadFile("/proc/net/tcp").value_or("");
+    for (const std::string_view line : Split(sockets, "\n")) {
+        // "sl local_address rem_address st tx_queue:rx_queue ...", addresses and numbers in hex.
+        const std::vector<std::string_view> fields = Split(line);
+        constexpr std::string_view Established = "01";
+        if (fields.size() > 4 && fields[1].ends_with(fmt::format(":{:04X}", port)) &&
+            fields[3] == Established) {
+            bytes += static_cast<int>(std::stoul(std::string(Split(fields[4], ":").back()), nullptr, 16));
+        }
+    }
+    return bytes;
+}
+
+/// Whether the server has read all that the clients sent.
+bool HasReadAll(const HostedServer& server, const std::list<RawConnection>& clients) {
+    return std::ranges::all_of(clients,
+                               [](const RawConnection& client) { return client.Unreceived() == 0; }) &&
+           Unread(server.Port()) == 0;
+}
+
+/// The lines in which the server told of requests that it failed to answer.
+std::vector<std::string> FailureLines(const std::string& errors) {
+    std::vector<std::string> lines;
+    for (const std::string_view line : Split(errors, "\n")) {
+        if (line.find("The server failed to answer") != std::string_view::npos) {
+            lines.emplace_back(line);
+        }
+    }
+    return lines;
+}
+
 int VersionOf(const std::filesystem::path& database) {
     return SQLite::Database(database.string()).execAndGet("PRAGMA user_version").getInt();
 }
@@ -114,13 +190,25 @@ TEST(ServerProgram, NamesADatabaseThatItCannotOpenAndLeavesItAsItWas) {
     const std::filesystem::path notes = folder.Path() / "notes.txt";
     const std::string someonesNotes = "Not a database, but somebody's notes.";
     ASSERT_TRUE(WriteFile(notes, someonesNotes));
-    for (const std::filesystem::path& file :
-         {folder.Path() / "no such folder" / "server.db", notes, folder.Path()}) {
+    const std::filesystem::path dangling = folder.Path() / "current.db";
+    std::filesystem::create_symlink(folder.Path() / "moved away.db", dangling);
+    const std::filesystem::path looped = folder.Path() / "looped.db";
+    std::filesystem::create_symlink(looped, looped);
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {folder.Path() / "no such folder" / "server.db", "cannot make it: No such file or directory"},
+        {notes, ""},
+        {folder.Path(), "it is a folder"},
+        {dangling, "it is a link to a file that does not exist"},
+        {looped, "cannot open it: Too many levels of symbolic links"},
+    };
+    const auto before = Contents(folder.Path());
+    for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(file);
         EXPECT_THAT(StartupError(file, 0),
-                    AllOf(HasSubstr("status 1"), HasSubstr("database " + file.string() + ": "),
+                    AllOf(HasSubstr("status 1"), HasSubstr("database " + file.string() + ": " + reason),
                           Not(HasSubstr("\n"))));
     }
+    EXPECT_EQ(Contents(folder.Path()), before) << "nothing made, also where the link points";
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "no such folder"));
     EXPECT_EQ(ReadFile(notes), someonesNotes);
 }
@@ -154,11 +242,35 @@ TEST(ServerProgram, RefusesAPortOutsideSixteenBitsOrAnEmptyPathBeforeItMakesAnyt
     }
 }
 
-TEST(ServerProgram, AServerThatCannotListenEndsTheHelperWithItsOwnError) {
+TEST(ServerProgram, SaysWhyItCannotListen) {
     const TemporaryFolder folder;
     const HostedServer first(folder.Path() / "first.db", 0);
-    EXPECT_THAT(StartupError(folder.Path() / "second.db", first.Port()),
-                HasSubstr(fmt::format("Cannot listen on 127.0.0.1 port {}", first.Port())));
+    const RawServer portHolder;
+    const int heldPort = *ParseInt(Split(portHolder.Url(), ":").back());
+    // An address for documentation, which no machine has.
+    const std::string elsewhere = "192.0.2.1";
+    const struct {
+        std::string address;
+        int port;
+        std::string reason;
+    } cases[] = {
+        {"127.0.0.1", first.Port(), "another program is using the port"},
+        {"127.0.0.1", heldPort, "another program is using the port"},
+        {elsewhere, 0, "the address is not one of this machine's"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reason);
+        std::string error;
+        try {
+            const HostedServer server(folder.Path() / "second.db", each.port, {"--bind", each.address});
+        } catch (const std::runtime_error& refusal) {
+            error = refusal.what();
+        }
+        EXPECT_THAT(error, AllOf(HasSubstr("status 1"),
+                                 HasSubstr(fmt::format("Cannot listen on {} port {}: {}", each.address,
+                                                       each.port, each.reason)),
+                                 Not(HasSubstr("\n"))));
+    }
 }
 
 TEST(ServerProgram, AStartThatCannotListenLeavesTheDatabaseAsItWas) {
@@ -180,26 +292,44 @@ TEST(ServerProgram, AStartThatCannotListenLeavesTheDatabaseAsItWas) {
     EXPECT_THAT(HostedServer(missing, 0).Said(),
                 ElementsAre("Made a new database with no accounts: " + missing.string()));
     const HostedServer upgraded(firstVersion, 0);
-    EXPECT_THAT(upgraded.Said(), IsEmpty());
     EXPECT_EQ(VersionOf(firstVersion), 3);
+    EXPECT_THAT(upgraded.Said(),
+                ElementsAre(fmt::format("Upgraded the database from version 1 to version {}: {}",
+                                        VersionOf(firstVersion), firstVersion.string())));
     EXPECT_TRUE(KnowsAccount(upgraded, token));
 }
 
-TEST(ServerProgram, ASecondServerOnADatabaseIsRefusedWhileTheFirstServesOn) {
+TEST(ServerProgram, ASecondServerOnADatabaseByAnyNameIsRefusedWhileTheFirstServesOn) {
     const TemporaryFolder folder;
     const std::filesystem::path database = folder.Path() / "evening.db";
+    const std::filesystem::path symlink = folder.Path() / "current.db";
+    const std::filesystem::path hardLink = folder.Path() / "hard link.db";
+    std::filesystem::create_directory(folder.Path() / "old");
     std::optional<HostedServer> first(std::in_place, database, 0);
-    const std::string token = CreateAccount(*first);
+    std::vector<std::string> tokens = {CreateAccount(*first)};
+    std::filesystem::create_symlink(database, symlink);
+    std::filesystem::create_hard_link(database, hardLink);
 
-    EXPECT_THAT(StartupError(database, 0), RefusesInOneLine(database, "another server is using it"));
-    EXPECT_TRUE(KnowsAccount(*first, token));
-    EXPECT_EQ(CountAccounts(database), 1);
+    for (const std::filesystem::path& name :
+         {database, symlink, hardLink, folder.Path() / "old" / ".." / "evening.db",
+          std::filesystem::relative(database)}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(StartupError(name, 0),
+                    RefusesInOneLine(std::filesystem::absolute(name), "another server is using it"));
+        tokens.push_back(CreateAccount(*first));
+    }
+    for (const std::string& token : tokens) {
+        EXPECT_TRUE(KnowsAccount(*first, token));
+    }
+    EXPECT_EQ(CountAccounts(database), std::ssize(tokens));
 
     // The system drops the lock of a server that dies.
     first->Kill();
-    const HostedServer next(database, 0);
-    EXPECT_TRUE(KnowsAccount(next, token));
-    EXPECT_EQ(CountAccounts(database), 1);
+    const HostedServer next(symlink, 0);
+    for (const std::string& token : tokens) {
+        EXPECT_TRUE(KnowsAccount(next, token));
+    }
+    EXPECT_EQ(SQLite::Database(database.string()).execAndGet("PRAGMA integrity_check").getString(), "ok");
 }
 
 TEST(ServerProgram, OfTwoServersStartedTogetherOnADatabaseOneServes) {
@@ -259,13 +389,15 @@ TEST(ServerProgram, RefusesADatabaseThatItCannotWriteAndLeavesNothingBesideIt) {
     EXPECT_EQ(VersionOf(database), 3);
 }
 
-TEST(ServerProgram, NamesADatabaseOfAnotherVersionAsTheNewDatabaseLineDoesAndLeavesItAsItWas) {
+TEST(ServerProgram, NamesADatabaseOfAnotherVersionOrProgramAsTheNewDatabaseLineDoesAndLeavesItAsItWas) {
     const struct {
         int version;
         const char* refusal;
+        bool ofAnotherProgram = false;
     } cases[] = {
         {4, "it was made by a newer version of glintfall-server"},
         {0, "it is not a database of this server"},
+        {7, "it is not a database of this server", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.version);
@@ -273,7 +405,10 @@ TEST(ServerProgram, NamesADatabaseOfAnotherVersionAsTheNewDatabaseLineDoesAndLea
         // As a host may give it, from the folder in which the server starts.
         const std::filesystem::path given = std::filesystem::relative(folder.Path() / "evening.db");
         const std::filesystem::path named = std::filesystem::absolute(given);
-        {
+        if (each.ofAnotherProgram) {
+            SQLite::Database(named.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+                .exec("CREATE TABLE recipes (name TEXT, steps TEXT)");
+        } else {
             const HostedServer server(given, 0);
             EXPECT_THAT(server.Said(),
                         ElementsAre("Made a new database with no accounts: " + named.string()));
@@ -285,6 +420,115 @@ TEST(ServerProgram, NamesADatabaseOfAnotherVersionAsTheNewDatabaseLineDoesAndLea
 
         EXPECT_THAT(StartupError(given, 0), RefusesInOneLine(named, each.refusal));
         EXPECT_EQ(Contents(folder.Path()), before);
+    }
+}
+
+TEST(ServerProgram, SaysAFailureThatRepeatsOnceWithHowOftenAndServesOnOnceItIsOver) {
+    const TemporaryFolder folder;
+    const std::filesystem::path offset = folder.Path() / "clock offset";
+    HostedServer server(folder.Path() / "evening.db", 0, {"--clock-offset-file", offset});
+    const std::string token = CreateAccount(server);
+    httplib::Client client(server.Address());
+    ASSERT_EQ(PushCoins(client, token, 100), 200);
+
+    // As a full disk does, the limit fails every write that reaches past it, the database's among them,
+    // while the few lines of the server's own errors stay below it.
+    constexpr rlim_t Limit = 4096;
+    constexpr int Failures = 20;
+    rlimit before{};
+    const rlimit low{.rlim_cur = Limit, .rlim_max = RLIM_INFINITY};
+    ASSERT_EQ(prlimit(server.Pid(), RLIMIT_FSIZE, &low, &before), 0);
+    for (int push = 1; push <= Failures; ++push) {
+        EXPECT_EQ(PushCoins(client, token, 100 + push), 500);
+    }
+    ASSERT_EQ(prlimit(server.Pid(), RLIMIT_FSIZE, &before, nullptr), 0);
+    EXPECT_EQ(PushCoins(client, token, 300), 200);
+    EXPECT_EQ(CoinsOf(server, token), 300);
+
+    ASSERT_TRUE(WriteFile(offset, "60"));
+    EXPECT_EQ(PushCoins(client, token, 301), 200);
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Wait(), 0);
+    const std::vector<std::string> said = FailureLines(server.Errors());
+    ASSERT_THAT(said,
+                ElementsAre(HasSubstr("The server failed to answer a request: "),
+                            HasSubstr(fmt::format("The server failed to answer a request {} more times in ",
+                                                  Failures - 1))));
+    const std::string reason = said[0].substr(said[0].rfind(": ") + 2);
+    EXPECT_THAT(said[1], testing::EndsWith("for the same reason: " + reason));
+}
+
+// The -wal file grows while a copy reads, and is cut back once the copy has ended, also when no write comes
+// after it.
+TEST(ServerProgram, ItsLogFallsBackOnceACopyThatHeldItHasEnded) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    std::filesystem::path log = database;
+    log += "-wal";
+    const HostedServer server(database, 0);
+    const std::string token = CreateAccount(server);
+    httplib::Client client(server.Address());
+    constexpr std::uintmax_t Grown = 16 * 1024 * 1024;
+    int coins = 0;
+    {
+        SQLite::Database copy(database.string(), SQLite::OPEN_READONLY);
+        SQLite::Transaction reading(copy, SQLite::TransactionBehavior::DEFERRED);
+        EXPECT_EQ(copy.execAndGet("SELECT count(*) FROM accounts").getInt(), 1);
+        while (std::filesystem::file_size(log) < Grown && coins < 100'000) {
+            ASSERT_EQ(PushCoins(client, token, ++coins), 200);
+        }
+        ASSERT_GE(std::filesystem::file_size(log), Grown);
+    }
+
+    // The server's housekeeping looks each second.
+    for (int look = 0; look < 500 && std::filesystem::file_size(log) > 0; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(std::filesystem::file_size(log), 0U);
+    EXPECT_EQ(CoinsOf(server, token), coins);
+}
+
+TEST(ServerProgram, AStopAnswersTheRequestsUnderWayFirstAndTheyWaitForAnotherProgramsWrite) {
+    constexpr int Players = 8;
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        const TemporaryFolder folder;
+        const std::filesystem::path database = folder.Path() / "evening.db";
+        std::optional<HostedServer> server(std::in_place, database, 0);
+        std::list<RawConnection> clients;
+        std::vector<std::string> tokens;
+        for (int each = 0; each < Players; ++each) {
+            tokens.push_back(CreateAccount(*server));
+            // Served once, so that the server has taken the connection before it stops.
+            clients.emplace_back(server->Port()).Send("GET /api/ping HTTP/1.1\r\n\r\n");
+            EXPECT_THAT(clients.back().Receive(), testing::StartsWith("HTTP/1.1 200"));
+        }
+
+        // Another program's write keeps the requests under way, waiting for it, until the server has read
+        // them all and been told to stop. A request for a random game reads before it writes, and so must
+        // wait to begin.
+        SQLite::Database otherProgram(database.string(), SQLite::OPEN_READWRITE);
+        SQLite::Transaction write(otherProgram, SQLite::TransactionBehavior::IMMEDIATE);
+        auto token = tokens.begin();
+        for (RawConnection& client : clients) {
+            client.Send(fmt::format(
+                "POST /api/v1/games HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: 2\r\n\r\n{{}}",
+                *token++));
+        }
+        while (!HasReadAll(*server, clients)) {
+            std::this_thread::yield();
+        }
+        server->Signal(signal);
+        write.commit();
+        for (RawConnection& client : clients) {
+            EXPECT_THAT(client.Receive(), testing::StartsWith("HTTP/1.1 200"));
+        }
+        EXPECT_EQ(server->Wait(), 0);
+
+        server.emplace(database, 0);
+        for (const std::string& each : tokens) {
+            EXPECT_EQ(OpenGames(*server, each), 1);
+        }
     }
 }
 

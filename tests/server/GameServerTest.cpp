@@ -6,12 +6,11 @@
 #include <thread>
 
 #include <SQLiteCpp/Database.h>
-#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include "ServerFixture.h"
+#include "support/server/RawConnection.h"
 
 namespace glintfall {
 namespace {
@@ -20,41 +19,6 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
-
-/// A client that sends whatever bytes it likes.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        const sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        EXPECT_EQ(::connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    }
-    RawConnection(const RawConnection&) = delete;
-    ~RawConnection() { ::close(_socket); }
-
-    void Send(const std::string& bytes) { ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-
-    /// Empty once the server has closed the connection.
-    std::string Receive() {
-        std::array<char, 4096> buffer{};
-        return {buffer.data(),
-                static_cast<size_t>(std::max<ssize_t>(0, ::recv(_socket, buffer.data(), buffer.size(), 0)))};
-    }
-
-    /// Sends the last bytes, and returns all that the server says until it closes the connection.
-    std::string Exchange(const std::string& bytes) {
-        Send(bytes);
-        ::shutdown(_socket, SHUT_WR);
-        std::string reply;
-        for (std::string part; !(part = Receive()).empty();) {
-            reply += part;
-        }
-        return reply;
-    }
-
-private:
-    int _socket;
-};
 
 using GameServerTest = ServerFixture;
 

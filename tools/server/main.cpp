@@ -44,23 +44,36 @@ void CheckDatabase(const std::string& path) {
     }
 }
 
-/// Threads inherit the mask, so this comes before the server starts any.
+/// Threads inherit the mask, so this comes before the server starts any. A closed terminal sends SIGHUP,
+/// which stops the server as the others do, answering the requests under way.
 sigset_t BlockStopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
+    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) {
+        sigaddset(&signals, stop);
+    }
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;
+}
+
+/// The database's writes then fail with an error, which fails the request alone, where the signal would
+/// end the server at a limit on the size of files.
+void FailWritesPastTheSizeLimit() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int ServeUntilStopped(const GameServer::Options& options) {
     umask(S_IRWXG | S_IRWXO);  // The database is its owner's alone.
     const sigset_t stopSignals = BlockStopSignals();
+    FailWritesPastTheSizeLimit();
 
     const GameServer server(options);
     if (server.MadeNewDatabase()) {
         fmt::print("Made a new database with no accounts: {}\n", options.database.string());
+    }
+    if (const std::optional<DatabaseUpgrade> upgrade = server.UpgradedDatabase()) {
+        fmt::print("Upgraded the database from version {} to version {}: {}\n", upgrade->from, upgrade->to,
+                   options.database.string());
     }
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);

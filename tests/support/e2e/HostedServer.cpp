@@ -26,9 +26,21 @@ HostedServer::HostedServer(const std::filesystem::path& database, int port, std:
     : _server(Arguments(database, port, std::move(options), std::move(launcher)), {}, _errors),
       _address(ReadAddress()) {}
 
+std::string HostedServer::Errors() const {
+    return ReadFile(_errors).value_or("");
+}
+
 void HostedServer::Kill() {
-    kill(_server.Pid(), SIGKILL);
-    _server.Wait();
+    Signal(SIGKILL);
+    Wait();
+}
+
+void HostedServer::Signal(int signal) {
+    kill(_server.Pid(), signal);
+}
+
+int HostedServer::Wait() {
+    return _server.Wait();
 }
 
 int HostedServer::Port() const {

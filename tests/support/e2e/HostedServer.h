@@ -22,8 +22,14 @@ public:
     int Port() const;
     /// What it printed before "Listening on".
     const std::vector<std::string>& Said() const { return _said; }
+    int Pid() const { return _server.Pid(); }
+    /// What it wrote to its standard error so far.
+    std::string Errors() const;
     /// Ends it at once, as a crash or a power cut would.
     void Kill();
+    void Signal(int signal);
+    /// Its exit status, or 128 plus the signal that ended it.
+    int Wait();
 
 private:
     std::string ReadAddress();
