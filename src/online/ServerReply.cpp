@@ -102,6 +102,7 @@ RandomOpponentGameData RandomOpponentDataGame(const Json& game) {
             .mapId = read.mapId,
             .levelId = read.levelId,
             .type = read.type,
+            .stateCreator = read.stateCreator,
             .stateOpponent = read.stateOpponent,
             .opponentId = read.opponentId,
             .creatorId = read.creatorId,

@@ -382,6 +382,11 @@ TEST_F(Versus, ATurnThatHasStartedIsNotOfferedAgainUntilItsMatchCloses) {
     for (const Account& each : {AddFriend("Olive"), AddFriend("Oona")}) {
         PlayGame(each, Challenge(each, me), 9);
     }
+    // A challenge of mine that I left mid-level, and that the friend has played since.
+    const Account opal = AddFriend("Opal");
+    const int mine = Challenge(me, opal);
+    Send(me, "POST", fmt::format("v1/games/{}/start", mine));
+    PlayGame(opal, mine, 9);
     OpenHub();
     Run("wait 1");
     EXPECT_TRUE(BadgeShows("friendRequestBadge"));
@@ -398,8 +403,8 @@ TEST_F(Versus, ATurnThatHasStartedIsNotOfferedAgainUntilItsMatchCloses) {
     Run("wait 1");
     EXPECT_FALSE(BadgeShows("friendRequestBadge"));
     Run("tap friendsButton; until FriendsPopup; wait 1");
-    EXPECT_THAT(Rows(), ElementsAre("Olive", "Oona"));
-    for (const char* row : {"row[0]", "row[1]"}) {
+    EXPECT_THAT(Rows(), ElementsAre("Olive", "Oona", "Opal"));
+    for (const char* row : {"row[0]", "row[1]", "row[2]"}) {
         SCOPED_TRACE(row);
         EXPECT_FALSE(List().Bind(row).Bind("alertImg").IsActive());
         Run(fmt::format("tap {}; until FriendInfoPopup", row));

@@ -116,6 +116,7 @@ struct RandomOpponentGameData {
     int mapId = 0;
     int levelId = 0;
     std::string type;
+    int stateCreator = 0;
     int stateOpponent = 0;
     int opponentId = 0;
     int creatorId = 0;
@@ -130,11 +131,12 @@ struct RandomOpponentGameData {
         constexpr int Waiting = 0;
         return opponentId == userId && stateOpponent == Waiting;
     }
-    /// Whether that user is the opponent, and has started the turn without a result: the turn cannot be
-    /// played again, though the match is open until it closes.
+    /// Whether that user has started the turn without a result, in either seat: the turn cannot be played
+    /// again, though the match is open until it closes.
     bool IsStartedBy(int userId) const {
         constexpr int Started = 2;
-        return opponentId == userId && stateOpponent == Started;
+        return (opponentId == userId && stateOpponent == Started) ||
+               (creatorId == userId && stateCreator == Started);
     }
 };
 

@@ -29,8 +29,8 @@ public:
     /// The friend's challenge that waits for the player. The row is marked while there is one.
     const std::optional<RandomOpponentGameData>& OpponentGame() const { return _opponentGame; }
     void SetOpponentGame(std::optional<RandomOpponentGameData> game);
-    /// Whether the player has started a turn of the friend's challenge, which is open still: that match
-    /// cannot be played again, nor another begun.
+    /// Whether the player has started a turn of a challenge between the two, either's, which is open still:
+    /// that match cannot be played again, nor another begun.
     bool TurnStarted() const { return _turnStarted; }
     void SetTurnStarted(bool started) { _turnStarted = started; }
 

@@ -113,7 +113,8 @@ void FriendsPopup::MarkChallenges(const std::vector<RandomOpponentGameData>& ope
             });
             item->SetOpponentGame(game == openGames.end() ? std::nullopt : std::optional(*game));
             item->SetTurnStarted(std::ranges::any_of(openGames, [&](const RandomOpponentGameData& each) {
-                return each.fromFriendRequest && each.IsStartedBy(userId) && each.creatorId == friendData->id;
+                return each.fromFriendRequest && each.IsStartedBy(userId) &&
+                       (each.creatorId == friendData->id || each.opponentId == friendData->id);
             }));
         }
     }
