@@ -361,7 +361,7 @@ TEST(ServerProgram, OfTwoServersStartedTogetherOnADatabaseOneServes) {
     }
 }
 
-TEST(ServerProgram, RefusesADatabaseThatItCannotWriteAndLeavesNothingBesideIt) {
+TEST(ServerProgram, RefusesADatabaseThatItCannotWriteOrReadAndLeavesNothingBesideIt) {
     const TemporaryFolder folder;
     const std::filesystem::path database = folder.Path() / "evening.db";
     const std::string token = MakeFirstVersion(database);
@@ -381,6 +381,10 @@ TEST(ServerProgram, RefusesADatabaseThatItCannotWriteAndLeavesNothingBesideIt) {
     const auto before = Contents(folder.Path());
 
     EXPECT_THAT(StartupError(database, 0, launcher), RefusesInOneLine(database, "it cannot be written"));
+    EXPECT_EQ(Contents(folder.Path()), before);
+    std::filesystem::permissions(database, perms::none);
+    EXPECT_THAT(StartupError(database, 0, launcher),
+                RefusesInOneLine(database, "cannot open it: Permission denied"));
     EXPECT_EQ(Contents(folder.Path()), before);
 
     std::filesystem::permissions(database, perms::owner_read | perms::owner_write);

@@ -127,6 +127,22 @@ protected:
         return PlayTurns(events, match.start, match.creator, match.opponent, match.game);
     }
 
+    /// Checks that the match's game is open a second before `closedAt`, unless the last event, at `lastAt`,
+    /// came later, and closed at it, both counted from the match's start. Returns it as the creator's
+    /// history shows it.
+    Json ExpectClosedAt(const Match& match, int lastAt, int closedAt) {
+        if (lastAt < closedAt) {
+            MoveTo(match.start + closedAt - 1);
+            EXPECT_FALSE(IsClosed(match.game));
+            MoveTo(match.start + closedAt);
+        }
+        const Json closed = History(match.creator).Items().at(0);
+        EXPECT_EQ(closed["id"].AsInt(), match.game);
+        EXPECT_TRUE(closed["completed"].AsBool());
+        EXPECT_EQ(closed["updatedAt"].AsString(), At(match.start + closedAt));
+        return closed;
+    }
+
     /// A game that Ann opens and Bob joins. A score of 0 is not posted.
     int Play(int annScore, int bobScore) {
         const int game = RandomGame(ann);
@@ -274,18 +290,8 @@ TEST_F(ServerVersus, ASeatThatIsLeftClosesTheGameAfterTenMinutesOnceNoOtherTurnI
         SCOPED_TRACE(each.name);
         const Match match = NextMatch(each.kind);
         const auto& [start, creator, opponent, game] = match;
-        const int last = PlayTurns(each.events, match);
-        if (last < each.closedAt) {
-            MoveTo(start + each.closedAt - 1);
-            EXPECT_FALSE(IsClosed(game));
-            MoveTo(start + each.closedAt);
-        }
-
-        const Json closed = History(creator).Items().at(0);
-        EXPECT_EQ(closed["id"].AsInt(), game);
-        EXPECT_TRUE(closed["completed"].AsBool());
+        const Json closed = ExpectClosedAt(match, PlayTurns(each.events, match), each.closedAt);
         EXPECT_TRUE(closed["autoCompleted"].AsBool());
-        EXPECT_EQ(closed["updatedAt"].AsString(), At(start + each.closedAt));
         const bool creatorWon = each.won.starts_with("creator");
         const User& winner = creatorWon ? creator : opponent;
         const User& loser = creatorWon ? opponent : creator;
@@ -440,17 +446,8 @@ TEST_F(ServerVersus, ATurnThatAnOutageCutRunsOnForTenMinutesFromItsPlayersReturn
         MoveTo(start + each.stopsAt);
         Restart(TimeSpan::FromSeconds(each.downFor));
         const int restartedAt = start + each.stopsAt + each.downFor;
-        const int last = restartedAt + PlayTurns(each.after, restartedAt, creator, opponent, game);
-        if (last < start + each.closedAt) {
-            MoveTo(start + each.closedAt - 1);
-            EXPECT_FALSE(IsClosed(game));
-            MoveTo(start + each.closedAt);
-        }
-
-        const Json closed = History(creator).Items().at(0);
-        EXPECT_EQ(closed["id"].AsInt(), game);
-        EXPECT_TRUE(closed["completed"].AsBool());
-        EXPECT_EQ(closed["updatedAt"].AsString(), At(start + each.closedAt));
+        const int lastAt = restartedAt - start + PlayTurns(each.after, restartedAt, creator, opponent, game);
+        const Json closed = ExpectClosedAt(match, lastAt, each.closedAt);
         EXPECT_EQ(closed["autoCompleted"].AsBool(), each.won != "a draw");
         const bool creatorWon = each.won.starts_with("creator");
         const User& winner = creatorWon ? creator : opponent;
