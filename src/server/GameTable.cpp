@@ -133,6 +133,16 @@ void GameTable::Resume(int account, ServerTime now) {
         account, now);
 }
 
+bool GameTable::AwaitsPlayer(int account) {
+    return _database
+        .Select(
+            "SELECT 1 WHERE EXISTS (SELECT 1 FROM games WHERE creator = ?1 AND completed = 0 "
+            "AND creator_resumed_at = -1) OR EXISTS (SELECT 1 FROM games WHERE opponent = ?1 "
+            "AND completed = 0 AND opponent_resumed_at = -1)",
+            account)
+        .Next();
+}
+
 std::vector<GameRow> GameTable::OpenGamesOf(int account) {
     return ReadGames(_database.Select(
         "SELECT * FROM games WHERE (creator = ?1 OR opponent = ?1) AND NOT completed ORDER BY id", account));

@@ -74,6 +74,8 @@ public:
     bool AnyTurnUnderWay();
     /// Resumes, from `now`, the account's turns that wait for it.
     void Resume(int account, ServerTime now);
+    /// Whether a turn of the account waits for it after an outage.
+    bool AwaitsPlayer(int account);
     /// Oldest first.
     std::vector<GameRow> OpenGamesOf(int account);
     /// Open and completed games, the last changed first; with `other`, only those against that player.

@@ -1,6 +1,7 @@
 // The whole game server but for its sockets: a request goes in, a reply comes out.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -36,7 +37,7 @@ public:
 private:
     struct State;
 
-    std::string Answer(const ApiRequest& request);
+    std::string Answer(const ApiRequest& request, std::chrono::steady_clock::time_point deadline);
 
     std::unique_ptr<State> _state;
     std::function<DateTime()> _utcNow;

@@ -1,7 +1,11 @@
 #include "server/ServerDatabase.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -9,7 +13,7 @@
 namespace glintfall {
 namespace {
 
-constexpr int SchemaVersion = 3;
+constexpr int SchemaVersion = 4;
 
 constexpr const char* Schema = R"(
     CREATE TABLE accounts (
@@ -92,10 +96,11 @@ constexpr const char* Schema = R"(
         type    TEXT NOT NULL);
     CREATE INDEX notifications_by_account ON notifications (account);
 
-    -- One row: the last moment at which the server is known to have kept its games. A turn still under way
-    -- then was cut by the outage that followed.
-    CREATE TABLE server (last_running_at INTEGER NOT NULL);
-    INSERT INTO server VALUES (0);
+    -- One row: the last moment at which the server is known to have kept its games, for a turn still under way
+    -- then was cut by the outage that followed; and the name by which it served the file, beside which its
+    -- latest changes may wait in a -wal file.
+    CREATE TABLE server (last_running_at INTEGER NOT NULL, served_as TEXT NOT NULL DEFAULT '');
+    INSERT INTO server (last_running_at) VALUES (0);
 )";
 
 /// What the housekeeping before every request reads, and what finds the turns that wait for their players.
@@ -128,23 +133,21 @@ constexpr std::array<const char*, 2> Upgrades[] = {
     )",
      ""},
     // The turns that an outage cut, which wait for their players. The server before did not say when it last
-    // ran, so the latest time that it stored stands in: a turn under way after it counts as cut.
+    // ran, and gave every turn under way 10 minutes from its own start, whenever that came: so each such turn
+    // counts as cut, and its player's held result counts when they are back.
     {R"(
     ALTER TABLE games ADD COLUMN creator_resumed_at INTEGER NOT NULL DEFAULT 0;
     ALTER TABLE games ADD COLUMN opponent_resumed_at INTEGER NOT NULL DEFAULT 0;
     DROP INDEX open_turns_of_creators;
     DROP INDEX open_turns_of_opponents;
     CREATE TABLE server (last_running_at INTEGER NOT NULL);
-    INSERT INTO server SELECT max(
-        (SELECT coalesce(max(updated_at), 0) FROM games),
-        (SELECT coalesce(max(max(created_at, pushed_at)), 0) FROM accounts));
+    INSERT INTO server VALUES (0);
     )",
      TurnIndexes},
+    // The name by which the server last served the file.
+    {"ALTER TABLE server ADD COLUMN served_as TEXT NOT NULL DEFAULT '';", ""},
 };
 static_assert(std::size(Upgrades) == SchemaVersion - 1);
-
-/// How long to wait for another program, such as a backup, that has the file locked.
-constexpr int BusyTimeoutMilliseconds = 2000;
 
 /// What the -wal file is cut back to when a write starts it over, once it has all been copied into the
 /// database. It grows past this only while a reader, such as a long copy, holds its pages back: the
@@ -158,29 +161,26 @@ bool HasGrown(int logPages) {
     return logPages >= 2 * CheckpointPages;
 }
 
-/// SQLite's checkpoint, which waits for no reader, and a cut of the -wal file as soon as it has all been
-/// copied after it grew: the size limit alone would cut it only once two more writes came. While a reader
-/// still uses the file the cut fails at once, and is tried again later. Counts the pages left in `logPages`.
-void Checkpoint(sqlite3* database, const char* name, int& logPages) {
-    int copied = 0;
-    sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copied);
-    if (copied == logPages && HasGrown(logPages)) {
-        sqlite3_busy_timeout(database, 0);
-        if (sqlite3_wal_checkpoint_v2(database, name, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-            SQLITE_OK) {
-            logPages = 0;
-        }
-        sqlite3_busy_timeout(database, BusyTimeoutMilliseconds);
+/// The words for the host of what SQLite says while the server opens its file.
+std::string OpeningFailure(const SQLite::Exception& error) {
+    switch (error.getErrorCode()) {
+        case SQLITE_NOTADB: return "it is not a database of this server";
+        case SQLITE_BUSY:
+            return fmt::format("another program has held its write lock for more than {} s",
+                               std::chrono::duration<double>(ServerDatabase::BusyTime).count());
+        default: return error.what();
     }
 }
 
-int CheckpointAfterCommit(void* logPages, sqlite3* database, const char* name, int pages) {
-    int& left = *static_cast<int*>(logPages);
-    left = pages;
-    if (pages >= CheckpointPages) {
-        Checkpoint(database, name, left);
-    }
-    return SQLITE_OK;
+/// Has bytes: an empty file is a new database, and anything else must be one of this server.
+bool HasContent(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::file_size(file, error) > 0 && !error;
+}
+
+/// Holds commits that have not been copied into the database file yet, perhaps its latest.
+bool HoldsCommits(const std::filesystem::path& log) {
+    return HasContent(log);
 }
 
 /// Every version of this server has these tables, which another program's database is unlikely to.
@@ -198,46 +198,102 @@ std::runtime_error DatabaseError(const std::filesystem::path& file, std::string_
     return std::runtime_error(fmt::format("Cannot open the database {}: {}", file.string(), reason));
 }
 
-ServerDatabase::ServerDatabase(const std::filesystem::path& file) try
-    : _database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds) {
+std::runtime_error DatabaseError(const std::filesystem::path& file, const SQLite::Exception& error) {
+    return DatabaseError(file, OpeningFailure(error));
+}
+
+ServerDatabase::ServerDatabase(const std::filesystem::path& file, SqlAccess access) try
+    : _database(file.string(), access == SqlAccess::Write ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE
+                                                          : SQLite::OPEN_READWRITE) {
+    sqlite3_busy_handler(_database.getHandle(), WaitForLock, this);
     // A file that cannot be written is opened for reading without a word, and the first read of a WAL
     // database would then make -wal and -shm files as read-only as it, which keep the server out even once
     // the file can be written.
-    if (sqlite3_db_readonly(_database.getHandle(), "main") == 1) {
+    if (access == SqlAccess::Write && sqlite3_db_readonly(_database.getHandle(), "main") == 1) {
         throw DatabaseError(file, "it cannot be written");
     }
-    _isNew = SelectNumber("SELECT count(*) FROM sqlite_schema") == 0;
-    const int version = _isNew ? SchemaVersion : SelectNumber("PRAGMA user_version").value_or(0);
-    if (version < 1 || !(_isNew || HasTheTablesOfThisServer(_database))) {
+    _database.exec("PRAGMA cache_size = -32768");  // 32 MB: search and rank walk whole indexes.
+    if (access == SqlAccess::Read) {
+        // The writer keeps the file's tables up to date, and nothing else changes them.
+        _database.exec("PRAGMA query_only = ON");
+        return;
+    }
+    const int version = CheckVersion(file);
+    if (_isNew) {
+        // Made before the file takes the WAL mode, which writes its first page: until the tables are there,
+        // a start that is cut leaves the file empty, and not as a database of nobody's.
+        _database.exec("PRAGMA synchronous = OFF");  // An empty file has nothing to lose.
+        Build(std::array{Schema, TurnIndexes}, SchemaVersion);
+    } else if (version == SchemaVersion) {
+        CheckServedName(file);
+    }
+
+    _database.exec("PRAGMA synchronous = NORMAL");
+    _database.exec("PRAGMA journal_mode = WAL");
+    _database.exec("PRAGMA journal_size_limit = " + std::to_string(WalSizeLimitBytes));
+    sqlite3_wal_hook(_database.getHandle(), CheckpointAfterCommit, this);
+    if (version < SchemaVersion) {
+        _upgrade = DatabaseUpgrade{.from = version, .to = SchemaVersion};
+    }
+    for (int from = version; from < SchemaVersion; ++from) {
+        Build(Upgrades[from - 1], from + 1);
+    }
+    NoteServedName();
+} catch (const SQLite::Exception& error) {
+    throw DatabaseError(file, error);
+}
+
+int ServerDatabase::CheckVersion(const std::filesystem::path& file) {
+    // Also rolls back what a start that was cut as it made the tables left, which may empty the file.
+    const bool hasTables = SelectNumber("SELECT count(*) FROM sqlite_schema") != 0;
+    _isNew = !hasTables && !HasContent(file);
+    if (_isNew) {
+        return SchemaVersion;
+    }
+    const int version = SelectNumber("PRAGMA user_version").value_or(0);
+    if (version < 1 || !HasTheTablesOfThisServer(_database)) {
         throw DatabaseError(file, "it is not a database of this server");
     }
     if (version > SchemaVersion) {
         throw DatabaseError(file, "it was made by a newer version of glintfall-server");
     }
-    if (version < SchemaVersion) {
-        _upgrade = DatabaseUpgrade{.from = version, .to = SchemaVersion};
-    }
+    return version;
+}
 
-    // An empty file has nothing to lose, and not waiting for the disk makes the first start quick.
-    _database.exec(_isNew ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
-    _database.exec("PRAGMA journal_mode = WAL");
-    _database.exec("PRAGMA journal_size_limit = " + std::to_string(WalSizeLimitBytes));
-    sqlite3_wal_hook(_database.getHandle(), CheckpointAfterCommit, &_logPages);
-    _database.exec("PRAGMA cache_size = -32768");  // 32 MB: search and rank walk whole indexes.
-    if (_isNew) {
-        Build(std::array{Schema, TurnIndexes}, SchemaVersion);
-        _database.exec("PRAGMA synchronous = NORMAL");
+void ServerDatabase::CheckServedName(const std::filesystem::path& file) {
+    const std::string servedAs = ServedName();
+    if (!servedAs.empty() && servedAs != LogOwnerName() && HoldsCommits(servedAs + "-wal")) {
+        throw DatabaseError(file, fmt::format("its server was last given it as {0} and did not stop, so its "
+                                              "latest changes wait in {0}-wal: start the server on {0}",
+                                              servedAs));
     }
-    for (int from = version; from < SchemaVersion; ++from) {
-        Build(Upgrades[from - 1], from + 1);
+}
+
+void ServerDatabase::NoteServedName() {
+    const std::string name = LogOwnerName();
+    if (name.empty() || ServedName() == name) {
+        return;
     }
-} catch (const SQLite::Exception& error) {
-    throw DatabaseError(file, error.what());
+    auto transaction = Begin();
+    Execute("UPDATE server SET served_as = ?", name);
+    transaction.commit();
+    // Read by a start under another name, which finds the database file alone.
+    sqlite3_wal_checkpoint_v2(_database.getHandle(), "main", SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+}
+
+std::string ServerDatabase::ServedName() {
+    SqlRows rows = Select("SELECT served_as FROM server");
+    return rows.Next() ? rows.First().getString() : "";
+}
+
+std::string ServerDatabase::LogOwnerName() {
+    // SQLite names the -wal file after the path to the file with its links followed: "" for ":memory:".
+    return sqlite3_db_filename(_database.getHandle(), "main");
 }
 
 void ServerDatabase::CutBackTheLog() {
     if (HasGrown(_logPages)) {
-        Checkpoint(_database.getHandle(), "main", _logPages);
+        Checkpoint();
     }
 }
 
@@ -252,6 +308,44 @@ void ServerDatabase::Build(std::span<const char* const> statements, int version)
 
 SQLite::Statement& ServerDatabase::Prepared(SqlText sql) {
     return _statements.try_emplace(sql.text, _database, sql.text).first->second;
+}
+
+int ServerDatabase::WaitForLock(void* database, int attempts) {
+    using namespace std::chrono_literals;
+    // As SQLite's own waits: short at first, for the locks that a commit holds for moments.
+    constexpr std::chrono::milliseconds Pauses[] = {1ms, 2ms, 5ms, 10ms, 15ms, 20ms, 25ms};
+    const LockDeadline deadline = static_cast<const ServerDatabase*>(database)->_lockDeadline;
+    const auto left = deadline - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero()) {
+        return 0;
+    }
+    const std::chrono::milliseconds pause = Pauses[std::min<std::size_t>(attempts, std::size(Pauses) - 1)];
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, pause));
+    return 1;
+}
+
+int ServerDatabase::CheckpointAfterCommit(void* database, sqlite3*, const char*, int pages) {
+    auto& self = *static_cast<ServerDatabase*>(database);
+    self._logPages = pages;
+    if (pages >= CheckpointPages) {
+        self.Checkpoint();
+    }
+    return SQLITE_OK;
+}
+
+void ServerDatabase::Checkpoint() {
+    // While a reader still uses the file the cut fails at once, and is tried again later: the size limit
+    // alone would cut it only once two more writes came.
+    sqlite3* const database = _database.getHandle();
+    const LockDeadline deadline = std::exchange(_lockDeadline, std::chrono::steady_clock::now());
+    int copied = 0;
+    sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_PASSIVE, &_logPages, &copied);
+    if (copied == _logPages && HasGrown(_logPages) &&
+        sqlite3_wal_checkpoint_v2(database, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+            SQLITE_OK) {
+        _logPages = 0;
+    }
+    _lockDeadline = deadline;
 }
 
 }  // namespace glintfall

@@ -1,6 +1,7 @@
 // The server's SQLite database: its tables, and queries whose values are always bound parameters.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -14,6 +15,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+
+struct sqlite3;
 
 #include "server/DatabaseUpgrade.h"
 
@@ -44,16 +47,28 @@ private:
     SQLite::Statement& _statement;
 };
 
+/// Whether a connection may change the file. One that reads alone does not wait for another program's write.
+enum class SqlAccess { Write, Read };
+
 /// The one line that says why the database `file` cannot be opened.
 std::runtime_error DatabaseError(const std::filesystem::path& file, std::string_view reason);
+/// The same for what SQLite said, in the host's words where they are clearer.
+std::runtime_error DatabaseError(const std::filesystem::path& file, const SQLite::Exception& error);
 
-/// Not thread-safe: `ServerApi` lets one request in at a time.
+/// When a wait for another program's lock ends: a request waits for it once, however many locks it takes.
+using LockDeadline = std::chrono::steady_clock::time_point;
+
+/// Not thread-safe: `ServerApi` lets one request at a time use a connection.
 class ServerDatabase {
 public:
-    /// Makes the file and its tables if need be, and brings a database of an earlier version up to date.
-    /// Throws, naming the file, if it cannot be opened and written or is not a database of this version of
-    /// the server; a file that cannot be written is refused before anything is made beside it.
-    explicit ServerDatabase(const std::filesystem::path& file);
+    /// How long a request, and a start, waits for another program that has the file locked.
+    static constexpr std::chrono::milliseconds BusyTime{2000};
+
+    /// The writer makes the file and its tables if need be, brings a database of an earlier version up to
+    /// date, and notes the name by which it serves the file. Throws, naming the file, if it cannot be opened
+    /// and written or is not a database of this version of the server; a file that cannot be written is
+    /// refused before anything is made beside it.
+    ServerDatabase(const std::filesystem::path& file, SqlAccess access = SqlAccess::Write);
     /// SQLite keeps a pointer into it.
     ServerDatabase(const ServerDatabase&) = delete;
     ServerDatabase& operator=(const ServerDatabase&) = delete;
@@ -66,10 +81,17 @@ public:
     /// commits do that too, but none may come. Waits for no reader.
     void CutBackTheLog();
 
+    /// From now on a wait for another program's lock ends at `deadline`.
+    void WaitForLocksUntil(LockDeadline deadline) { _lockDeadline = deadline; }
+
     /// Rolls back unless committed. It takes the write lock at once, waiting for another program that holds
     /// it as for any lock: a transaction that began by reading could not wait for it later, and would fail.
     SQLite::Transaction Begin() {
         return SQLite::Transaction(_database, SQLite::TransactionBehavior::IMMEDIATE);
+    }
+    /// A transaction that reads one moment of the file, and never waits for another program's write.
+    SQLite::Transaction BeginReading() {
+        return SQLite::Transaction(_database, SQLite::TransactionBehavior::DEFERRED);
     }
 
     SqlRows Select(SqlText sql, const auto&... values) {
@@ -94,6 +116,21 @@ public:
         return numbers;
     }
 
+    /// Runs `work` in the transaction under way. If it throws, what it changed is undone, and what the
+    /// transaction did before it stays.
+    auto Undoable(const auto& work) {
+        _database.exec("SAVEPOINT undoable");
+        try {
+            auto result = work();
+            _database.exec("RELEASE undoable");
+            return result;
+        } catch (...) {
+            _database.exec("ROLLBACK TO undoable");
+            _database.exec("RELEASE undoable");
+            throw;
+        }
+    }
+
     /// Returns how many rows were changed.
     int Execute(SqlText sql, const auto&... values) {
         Select(sql, values...).Next();
@@ -108,12 +145,28 @@ public:
 
 private:
     SQLite::Statement& Prepared(SqlText sql);
+    /// Refuses the file unless it is empty or a database of this server that this version can serve.
+    int CheckVersion(const std::filesystem::path& file);
+    /// Refuses to serve the file by its name if another name's -wal file holds changes that it would miss.
+    void CheckServedName(const std::filesystem::path& file);
     /// Runs them in one transaction, which also marks the database with that version.
     void Build(std::span<const char* const> statements, int version);
+    /// Notes the name that the -wal file goes by, in the database file itself, where a server that is given
+    /// another name for the file finds it.
+    void NoteServedName();
+    std::string ServedName();
+    /// The path to the file after which SQLite names its -wal file.
+    std::string LogOwnerName();
+    static int WaitForLock(void* database, int attempts);
+    static int CheckpointAfterCommit(void* database, sqlite3* connection, const char* name, int pages);
+    /// SQLite's checkpoint, which waits for no reader, and a cut of the -wal file as soon as it has all been
+    /// copied after it grew. Counts the pages left in `_logPages`.
+    void Checkpoint();
 
     SQLite::Database _database;
     bool _isNew = false;
     std::optional<DatabaseUpgrade> _upgrade;
+    LockDeadline _lockDeadline = std::chrono::steady_clock::now() + BusyTime;
     /// In the -wal file, as the last commit or checkpoint left it.
     int _logPages = 0;
     std::map<const char*, SQLite::Statement> _statements;

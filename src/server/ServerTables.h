@@ -14,7 +14,8 @@
 namespace glintfall {
 
 struct ServerTables {
-    explicit ServerTables(const std::filesystem::path& file) : database(file) {}
+    explicit ServerTables(const std::filesystem::path& file, SqlAccess access = SqlAccess::Write)
+        : database(file, access) {}
 
     ServerDatabase database;
     AccountTable accounts{database};

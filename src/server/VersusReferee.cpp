@@ -129,7 +129,18 @@ GameRow VersusReferee::PostResult(int player, int gameId, int score, ServerTime 
 }
 
 void VersusReferee::HoldTurnsCutByTheStop() {
+    for (const GameRow& game : TurnsCutByTheStop()) {
+        _tables.games.Save(game);
+    }
+}
+
+bool VersusReferee::AnyTurnCutByTheStop() {
+    return !TurnsCutByTheStop().empty();
+}
+
+std::vector<GameRow> VersusReferee::TurnsCutByTheStop() {
     const ServerTime lastRunningAt = _tables.runs.LastRunningAt();
+    std::vector<GameRow> cut;
     for (GameRow& game : _tables.games.OpenTurns()) {
         bool isCut = false;
         for (GameSeat* seat : {&game.creator, &game.opponent}) {
@@ -139,9 +150,10 @@ void VersusReferee::HoldTurnsCutByTheStop() {
             }
         }
         if (isCut) {
-            _tables.games.Save(game);
+            cut.push_back(game);
         }
     }
+    return cut;
 }
 
 void VersusReferee::Heard(int player, ServerTime now) {
@@ -149,17 +161,33 @@ void VersusReferee::Heard(int player, ServerTime now) {
 }
 
 void VersusReferee::CloseDueGames(ServerTime now) {
-    for (GameRow& game : _tables.games.OpenPast(LivingGamesMadeAfter(now), RunningTurnsBegunAfter(now))) {
-        if (const std::optional<ServerTime> dueAt = DueAt(game, now)) {
-            Abort(game, *dueAt, WinnerOfUnfinished(game), HasPosted(game) ? Points::Move : Points::Stay);
-        }
+    for (auto& [game, dueAt] : DueGames(now)) {
+        Abort(game, dueAt, WinnerOfUnfinished(game), HasPosted(game) ? Points::Move : Points::Stay);
     }
 }
 
 void VersusReferee::NoteRunning(ServerTime now) {
-    if (_tables.games.AnyTurnUnderWay()) {
+    if (MustNoteRunning()) {
         _tables.runs.SetLastRunningAt(now);
     }
+}
+
+bool VersusReferee::MustNoteRunning() {
+    return _tables.games.AnyTurnUnderWay();
+}
+
+bool VersusReferee::IsUpToDate(std::optional<int> player, ServerTime now) {
+    return !(player && _tables.games.AwaitsPlayer(*player)) && DueGames(now).empty();
+}
+
+std::vector<std::pair<GameRow, ServerTime>> VersusReferee::DueGames(ServerTime now) {
+    std::vector<std::pair<GameRow, ServerTime>> due;
+    for (GameRow& game : _tables.games.OpenPast(LivingGamesMadeAfter(now), RunningTurnsBegunAfter(now))) {
+        if (const std::optional<ServerTime> dueAt = DueAt(game, now)) {
+            due.emplace_back(std::move(game), *dueAt);
+        }
+    }
+    return due;
 }
 
 void VersusReferee::EndFriendship(int player, int friendId, ServerTime now) {

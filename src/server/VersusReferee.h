@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "base/Random.h"
 #include "server/ServerTables.h"
@@ -23,6 +25,8 @@ public:
     /// As the server starts: a turn that was under way when it last ran was cut by the outage, and waits for
     /// its player, whose result may have been held back, within the game's lifetime.
     void HoldTurnsCutByTheStop();
+    /// Whether `HoldTurnsCutByTheStop` would change anything.
+    bool AnyTurnCutByTheStop();
     /// Any request of the player's. A turn that waits for them runs for `TurnTime` from now.
     void Heard(int player, ServerTime now);
     /// Closes as aborted the games that are over without two results: past their lifetime or left by a seat,
@@ -31,6 +35,11 @@ public:
     /// Notes that the server keeps its games at `now`, if that can matter after an outage: while a turn is
     /// under way.
     void NoteRunning(ServerTime now);
+    /// Whether `NoteRunning` would write.
+    bool MustNoteRunning();
+    /// Whether `Heard` for the player, if any, and `CloseDueGames` would change nothing: a request that only
+    /// reads may then skip them, and take no write lock.
+    bool IsUpToDate(std::optional<int> player, ServerTime now);
 
     /// Joins the oldest open game of another player, or else opens one.
     GameRow FindOpponent(int player, ServerTime now);
@@ -62,6 +71,10 @@ private:
     /// for that; while its player is away, at the end of the lifetime.
     static ServerTime DeadlineOf(const GameRow& game, const GameSeat& seat);
     static bool HasLeft(const GameRow& game, const GameSeat& seat, ServerTime now);
+    /// The games with a seat that the last stop cut, each such seat marked as waiting for its player.
+    std::vector<GameRow> TurnsCutByTheStop();
+    /// The open games that are over by now, each with the moment at which it came to be.
+    std::vector<std::pair<GameRow, ServerTime>> DueGames(ServerTime now);
     /// When the game came to be due to close, if it is by now.
     static std::optional<ServerTime> DueAt(const GameRow& game, ServerTime now);
     /// Closes it unfinished, from that moment.

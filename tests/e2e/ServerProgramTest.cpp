@@ -158,6 +158,9 @@ std::vector<std::string> FailureLines(const std::string& errors) {
     return lines;
 }
 
+/// The version of the tables that this server makes.
+constexpr int CurrentVersion = 4;
+
 int VersionOf(const std::filesystem::path& database) {
     return SQLite::Database(database.string()).execAndGet("PRAGMA user_version").getInt();
 }
@@ -292,7 +295,7 @@ TEST(ServerProgram, AStartThatCannotListenLeavesTheDatabaseAsItWas) {
     EXPECT_THAT(HostedServer(missing, 0).Said(),
                 ElementsAre("Made a new database with no accounts: " + missing.string()));
     const HostedServer upgraded(firstVersion, 0);
-    EXPECT_EQ(VersionOf(firstVersion), 3);
+    EXPECT_EQ(VersionOf(firstVersion), CurrentVersion);
     EXPECT_THAT(upgraded.Said(),
                 ElementsAre(fmt::format("Upgraded the database from version 1 to version {}: {}",
                                         VersionOf(firstVersion), firstVersion.string())));
@@ -390,7 +393,7 @@ TEST(ServerProgram, RefusesADatabaseThatItCannotWriteOrReadAndLeavesNothingBesid
     std::filesystem::permissions(database, perms::owner_read | perms::owner_write);
     const HostedServer server(database, 0, {}, launcher);
     EXPECT_TRUE(KnowsAccount(server, token));
-    EXPECT_EQ(VersionOf(database), 3);
+    EXPECT_EQ(VersionOf(database), CurrentVersion);
 }
 
 TEST(ServerProgram, NamesADatabaseOfAnotherVersionOrProgramAsTheNewDatabaseLineDoesAndLeavesItAsItWas) {
@@ -399,7 +402,7 @@ TEST(ServerProgram, NamesADatabaseOfAnotherVersionOrProgramAsTheNewDatabaseLineD
         const char* refusal;
         bool ofAnotherProgram = false;
     } cases[] = {
-        {4, "it was made by a newer version of glintfall-server"},
+        {CurrentVersion + 1, "it was made by a newer version of glintfall-server"},
         {0, "it is not a database of this server"},
         {7, "it is not a database of this server", true},
     };
