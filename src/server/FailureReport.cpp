@@ -10,22 +10,21 @@ constexpr std::int64_t SecondsBetweenLines = 60;
 }  // namespace
 
 FailureReport::~FailureReport() {
-    SayRepeats();
+    for (auto& [reason, count] : _counts) {
+        SayRepeats(reason, count);
+    }
 }
 
 void FailureReport::Failed(std::string_view reason, std::int64_t now) {
     const std::scoped_lock lock(_mutex);
     SayRepeatsOnceDue(now);
-    if (reason == _reason) {
-        ++_repeats;
-        _lastAt = now;
+    if (const auto counted = _counts.find(reason); counted != _counts.end()) {
+        ++counted->second.repeats;
+        counted->second.lastAt = now;
         return;
     }
-    SayRepeats();
     Log::Error("The server failed to {}: {}", _action, reason);
-    _reason = reason;
-    _saidAt = now;
-    _lastAt = now;
+    _counts.emplace(reason, Count{.saidAt = now, .lastAt = now});
 }
 
 void FailureReport::Passed(std::int64_t now) {
@@ -34,22 +33,26 @@ void FailureReport::Passed(std::int64_t now) {
 }
 
 void FailureReport::SayRepeatsOnceDue(std::int64_t now) {
-    if (_reason.empty() || now - _saidAt < SecondsBetweenLines) {
-        return;
+    for (auto each = _counts.begin(); each != _counts.end();) {
+        auto& [reason, count] = *each;
+        if (now - count.saidAt < SecondsBetweenLines) {
+            ++each;
+        } else if (count.repeats == 0) {
+            each = _counts.erase(each);
+        } else {
+            SayRepeats(reason, count);
+            count.saidAt = now;
+            ++each;
+        }
     }
-    if (_repeats == 0) {
-        _reason.clear();
-    }
-    SayRepeats();
-    _saidAt = now;
 }
 
-void FailureReport::SayRepeats() {
-    if (_repeats > 0) {
+void FailureReport::SayRepeats(const std::string& reason, Count& count) const {
+    if (count.repeats > 0) {
         Log::Error("The server failed to {} {} more times in {} s, for the same reason: {}", _action,
-                   _repeats, _lastAt - _saidAt, _reason);
+                   count.repeats, count.lastAt - count.saidAt, reason);
     }
-    _repeats = 0;
+    count.repeats = 0;
 }
 
 }  // namespace glintfall

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -12,7 +13,8 @@ namespace glintfall {
 
 /// A failure is said when it first comes. Its repeats, in the same words, are counted and said in one line
 /// once a minute of the server's clock has passed since, and when the server stops. A failure that has not
-/// come back within that minute is said anew when it does.
+/// come back within that minute is said anew when it does. Each reason is counted apart, so that two that
+/// take turns are said as seldom as one.
 class FailureReport {
 public:
     /// What failed, as in "The server failed to answer a request".
@@ -27,16 +29,19 @@ public:
     void Passed(std::int64_t now);
 
 private:
+    struct Count {
+        std::int64_t saidAt = 0;
+        std::int64_t lastAt = 0;
+        int repeats = 0;
+    };
+
     void SayRepeatsOnceDue(std::int64_t now);
-    void SayRepeats();
+    void SayRepeats(const std::string& reason, Count& count) const;
 
     const std::string _action;
     std::mutex _mutex;
-    /// Empty while no failure is counted.
-    std::string _reason;
-    std::int64_t _saidAt = 0;
-    std::int64_t _lastAt = 0;
-    int _repeats = 0;
+    /// By reason, while said within the last minute.
+    std::map<std::string, Count, std::less<>> _counts;
 };
 
 }  // namespace glintfall

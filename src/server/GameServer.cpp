@@ -21,6 +21,7 @@ GameServer::GameServer(const Options& options)
       _listener(std::make_unique<HttpListener>(options.bindAddress, options.port)),
       _lock(options.database),
       _api(options.database, options.utcNow, options.seed) {
+    _lock.Keep();
     _listener->Start(std::bind_front(&ServerApi::Handle, &_api));
     _housekeeping = std::jthread([this](const std::stop_token& stop) {
         std::mutex mutex;

@@ -1,9 +1,11 @@
 // glintfall-server as a host runs it: what it tells the host, what it refuses, and a clock that tests move.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <future>
 #include <list>
 #include <map>
 #include <optional>
@@ -17,6 +19,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -29,6 +32,7 @@
 #include "support/server/AccountCount.h"
 #include "support/server/FirstVersion.h"
 #include "support/server/RawConnection.h"
+#include "support/server/SecondVersion.h"
 
 namespace glintfall {
 namespace {
@@ -176,6 +180,48 @@ std::string MakeFirstVersion(const std::filesystem::path& database) {
     return token;
 }
 
+/// A host's `sqlite3`, which holds the database's write lock for as long as it lives. A program of its own: a
+/// lock of this process would be dropped whenever the test closes a descriptor of the file.
+class WriteLockHolder {
+public:
+    explicit WriteLockHolder(const std::filesystem::path& database)
+        : _sqlite({"sqlite3", database.string()}) {
+        _sqlite.WriteLine(".timeout 10000");
+        _sqlite.WriteLine("BEGIN IMMEDIATE;");
+        _sqlite.WriteLine("SELECT 'locked';");
+        EXPECT_EQ(_sqlite.ReadLine(), "locked");
+    }
+    WriteLockHolder(const WriteLockHolder&) = delete;
+    WriteLockHolder& operator=(const WriteLockHolder&) = delete;
+    ~WriteLockHolder() {
+        _sqlite.WriteLine("COMMIT;");
+        _sqlite.Wait();
+    }
+
+private:
+    ChildProcess _sqlite;
+};
+
+int Status(const httplib::Result& reply) {
+    return reply ? reply->status : 0;
+}
+
+/// What a host sees of a file, whatever its name: whether the file is whole, and the coins of each account.
+std::string Checked(const std::filesystem::path& database) {
+    SQLite::Database file(database.string(), SQLite::OPEN_READONLY);
+    std::string checked = file.execAndGet("PRAGMA integrity_check").getString();
+    SQLite::Statement coins(file, "SELECT id, coins FROM accounts ORDER BY id");
+    while (coins.executeStep()) {
+        checked += fmt::format(" {}:{}", coins.getColumn(0).getInt(), coins.getColumn(1).getInt());
+    }
+    return checked;
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path file, const char* suffix) {
+    file += suffix;
+    return file;
+}
+
 TEST(ServerProgram, SaysWhenItMakesANewDatabaseAndWhere) {
     const TemporaryFolder folder;
     const std::filesystem::path missing = folder.Path() / "evening.db";
@@ -197,9 +243,21 @@ TEST(ServerProgram, NamesADatabaseThatItCannotOpenAndLeavesItAsItWas) {
     std::filesystem::create_symlink(folder.Path() / "moved away.db", dangling);
     const std::filesystem::path looped = folder.Path() / "looped.db";
     std::filesystem::create_symlink(looped, looped);
+    // SQLite would take a file shorter than its header for an empty database, and write one over it.
+    const std::filesystem::path aZero = folder.Path() / "a zero.db";
+    ASSERT_TRUE(WriteFile(aZero, std::string(1, '\0')));
+    const std::filesystem::path zeros = folder.Path() / "zeros.db";
+    ASSERT_TRUE(WriteFile(zeros, std::string(4096, '\0')));
+    const std::filesystem::path noTables = folder.Path() / "no tables.db";
+    SQLite::Database(noTables.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("PRAGMA user_version = 7; VACUUM");
+    const std::string notOfThisServer = "it is not a database of this server";
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {folder.Path() / "no such folder" / "server.db", "cannot make it: No such file or directory"},
-        {notes, ""},
+        {notes, notOfThisServer},
+        {aZero, notOfThisServer},
+        {zeros, notOfThisServer},
+        {noTables, notOfThisServer},
         {folder.Path(), "it is a folder"},
         {dangling, "it is a link to a file that does not exist"},
         {looped, "cannot open it: Too many levels of symbolic links"},
@@ -207,9 +265,7 @@ TEST(ServerProgram, NamesADatabaseThatItCannotOpenAndLeavesItAsItWas) {
     const auto before = Contents(folder.Path());
     for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(file);
-        EXPECT_THAT(StartupError(file, 0),
-                    AllOf(HasSubstr("status 1"), HasSubstr("database " + file.string() + ": " + reason),
-                          Not(HasSubstr("\n"))));
+        EXPECT_THAT(StartupError(file, 0), RefusesInOneLine(file, reason));
     }
     EXPECT_EQ(Contents(folder.Path()), before) << "nothing made, also where the link points";
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "no such folder"));
@@ -335,6 +391,208 @@ TEST(ServerProgram, ASecondServerOnADatabaseByAnyNameIsRefusedWhileTheFirstServe
     EXPECT_EQ(SQLite::Database(database.string()).execAndGet("PRAGMA integrity_check").getString(), "ok");
 }
 
+// A restored copy put in the place of the file, and the file moved away, while the server runs: the new file
+// by the old name would share the served file's -wal and -shm files, and lose what the server acknowledged.
+TEST(ServerProgram, AFileInThePlaceOfOneThatIsServedOrOfAnEarlierServersIsNotServedBesideIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    const std::filesystem::path symlink = folder.Path() / "current.db";
+    const std::filesystem::path copy = folder.Path() / "copy.db";
+    const std::filesystem::path moved = folder.Path() / "moved.db";
+    const auto restore = [&] {
+        SQLite::Database(database.string(), SQLite::OPEN_READONLY)
+            .exec("VACUUM INTO '" + copy.string() + "'");
+        std::filesystem::rename(copy, database);
+    };
+    const struct {
+        const char* what;
+        std::filesystem::path served;
+        std::function<void()> change;
+        std::filesystem::path second;
+    } cases[] = {
+        {"a restored copy", database, restore, database},
+        {"a restored copy, served through a link", symlink, restore, database},
+        {"a restored copy, started through a link", database, restore, symlink},
+        {"the file moved away", database, [&] { std::filesystem::rename(database, moved); }, database},
+        {"the file moved away, started by its new name", database,
+         [&] { std::filesystem::rename(database, moved); }, moved},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        std::filesystem::create_symlink(database, symlink);
+        HostedServer(database, 0);  // So that the link leads to it.
+        const HostedServer first(each.served, 0);
+        const std::string token = CreateAccount(first);
+        each.change();
+        const auto before = Contents(folder.Path());
+
+        EXPECT_THAT(StartupError(each.second, 0),
+                    RefusesInOneLine(each.second, "another server is using it"));
+        EXPECT_EQ(Contents(folder.Path()), before);
+        httplib::Client client(first.Address());
+        EXPECT_EQ(PushCoins(client, token, 700), 200);
+        EXPECT_EQ(CoinsOf(first, token), 700);
+    }
+}
+
+// Servers of earlier versions locked an empty FILE-lock beside the database.
+TEST(ServerProgram, AServerOfAnEarlierVersionAndThisOneKeepEachOtherOffAFileOfOneName) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    const std::filesystem::path lockFile = WithSuffix(database, "-lock");
+    std::optional<HostedServer> server(std::in_place, database, 0);
+    const int earlier = open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    ASSERT_GE(earlier, 0);
+    EXPECT_NE(flock(earlier, LOCK_EX | LOCK_NB), 0) << "while this version serves it";
+    server.reset();
+
+    ASSERT_EQ(flock(earlier, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THAT(StartupError(database, 0), RefusesInOneLine(database, "another server is using it"));
+    close(earlier);
+    EXPECT_THAT(HostedServer(database, 0).Said(), IsEmpty());
+}
+
+// After a kill the latest commits are in the -wal file of the name that the server was given, which a start
+// by another name of the same file, a hard link or a bind mount, would not see.
+TEST(ServerProgram, AStartByAnotherNameAfterAKillIsRefusedUntilTheNameWithTheLastCommitsServes) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    const std::filesystem::path hardLink = folder.Path() / "hard link.db";
+    std::optional<HostedServer> server(std::in_place, database, 0);
+    std::filesystem::create_hard_link(database, hardLink);
+    std::vector<std::string> tokens;
+    for (int coins = 1; coins <= 5; ++coins) {
+        tokens.push_back(CreateAccount(*server));
+        httplib::Client client(server->Address());
+        ASSERT_EQ(PushCoins(client, tokens.back(), 100 * coins), 200);
+    }
+    server->Kill();
+    ASSERT_GT(std::filesystem::file_size(WithSuffix(database, "-wal")), 0U);
+    const auto before = Contents(folder.Path());
+
+    EXPECT_THAT(
+        StartupError(hardLink, 0),
+        RefusesInOneLine(hardLink, fmt::format("its server was last given it as {0} and did not stop, "
+                                               "so its latest changes wait in {0}-wal: start the "
+                                               "server on {0}",
+                                               database.string())));
+    EXPECT_EQ(Contents(folder.Path()), before);
+
+    // A clean stop leaves no such trap.
+    server.emplace(database, 0);
+    const auto coinsOfAll = [&] {
+        std::vector<int> coins;
+        for (const std::string& token : tokens) {
+            coins.push_back(CoinsOf(*server, token));
+        }
+        return coins;
+    };
+    EXPECT_THAT(coinsOfAll(), ElementsAre(100, 200, 300, 400, 500));
+    server.reset();
+    server.emplace(hardLink, 0);
+    httplib::Client client(server->Address());
+    ASSERT_EQ(PushCoins(client, tokens.front(), 150), 200);
+    EXPECT_THAT(coinsOfAll(), ElementsAre(150, 200, 300, 400, 500));
+    server->Kill();
+    server.emplace(hardLink, 0);
+    EXPECT_THAT(coinsOfAll(), ElementsAre(150, 200, 300, 400, 500));
+    server.reset();
+    EXPECT_EQ(Checked(database), "ok 1:150 2:200 3:300 4:400 5:500");
+}
+
+// A host's sqlite3 that holds the write lock.
+TEST(ServerProgram, ReadsGoPastAnotherProgramsWriteAndEachWriteWaitsForItOnce) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    const HostedServer server(database, 0);
+    const std::string token = CreateAccount(server);
+    const httplib::Headers signedIn = {{"Authorization", "Bearer " + token}};
+    httplib::Client client(server.Address());
+    ASSERT_EQ(PushCoins(client, token, 100), 200);
+    const auto lockedAt = std::chrono::steady_clock::now();
+    std::optional<WriteLockHolder> otherProgram(std::in_place, database);
+
+    EXPECT_EQ(Status(client.Get("/api/ping")), 200);
+    EXPECT_EQ(CoinsOf(server, token), 100);
+    EXPECT_EQ(Status(client.Get("/api/v1/games", signedIn)), 200);
+    EXPECT_EQ(Status(client.Post("/api/v1/games/history", signedIn, "{}", "application/json")), 200);
+
+    // Each waits the busy time of 2 s from its arrival; one behind another, they would take eight times as
+    // long. The bound leaves a slow machine 2 s more.
+    constexpr int Writes = 8;
+    std::vector<std::future<int>> writes;
+    for (int each = 0; each < Writes; ++each) {
+        writes.push_back(std::async(std::launch::async, [&, each] {
+            httplib::Client own(server.Address());
+            return each % 2 == 0 ? PushCoins(own, token, 200)
+                                 : Status(own.Post("/api/v1/games", signedIn, "{}", "application/json"));
+        }));
+    }
+    for (std::future<int>& write : writes) {
+        EXPECT_EQ(write.get(), 500);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - lockedAt, std::chrono::seconds(4));
+
+    // Long enough for the housekeeping of each second to have waited its busy time, had it taken the lock
+    // with nothing to write.
+    std::this_thread::sleep_until(lockedAt + std::chrono::milliseconds(3500));
+    otherProgram.reset();
+    EXPECT_EQ(PushCoins(client, token, 300), 200);
+    EXPECT_EQ(CoinsOf(server, token), 300);
+    EXPECT_THAT(server.Errors(), Not(HasSubstr("keep its games up to date")));
+}
+
+TEST(ServerProgram, AStartWhileAnotherProgramWritesServesOrNamesTheFile) {
+    const TemporaryFolder folder;
+    const std::filesystem::path upToDate = folder.Path() / "evening.db";
+    std::string token;
+    {
+        const HostedServer server(upToDate, 0);
+        token = CreateAccount(server);
+    }
+    const std::filesystem::path toUpgrade = folder.Path() / "first version.db";
+    MakeFirstVersion(toUpgrade);
+
+    {
+        const WriteLockHolder otherProgram(upToDate);
+        const HostedServer server(upToDate, 0);
+        EXPECT_TRUE(KnowsAccount(server, token));
+    }
+    const WriteLockHolder otherProgram(toUpgrade);
+    const auto before = Contents(folder.Path());
+    EXPECT_THAT(StartupError(toUpgrade, 0),
+                RefusesInOneLine(toUpgrade, "another program has held its write lock for more than 2 s"));
+    EXPECT_EQ(Contents(folder.Path()), before);
+}
+
+// The server of the second version gave every turn under way 10 minutes from its own start, and stored
+// nothing of it: after it came back and served a minute, the turn that its stop cut was still Amber's.
+TEST(ServerProgram, AnUpgradeKeepsEveryTurnThatTheServerOfTheSecondVersionHeld) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    const std::filesystem::path offset = folder.Path() / "clock offset";
+    SecondVersion::MakeAt(database);
+    const auto setClockTo = [&](ServerTime at) {
+        ASSERT_TRUE(WriteFile(offset, std::to_string(at - std::time(nullptr))));
+    };
+    setClockTo(SecondVersion::LastServedAt + 60);
+    const HostedServer server(database, 0, {"--clock-offset-file", offset});
+    EXPECT_THAT(server.Said(), ElementsAre(HasSubstr("from version 2 to version")));
+
+    setClockTo(SecondVersion::TurnStartedAt + 65 * 60);
+    httplib::Client client(server.Address());
+    const httplib::Result posted =
+        client.Post(fmt::format("/api/v1/games/{}/result", SecondVersion::Game),
+                    {{"Authorization", fmt::format("Bearer {}", SecondVersion::AmbersToken)}},
+                    R"({"data":30})", "application/json");
+    ASSERT_EQ(Status(posted), 200) << (posted ? posted->body : "");
+    const Json game = Json::Parse(posted->body, "the game");
+    EXPECT_TRUE(game["completed"].AsBool());
+    EXPECT_EQ(game["wonId"].AsInt(), SecondVersion::Amber);
+}
+
 TEST(ServerProgram, OfTwoServersStartedTogetherOnADatabaseOneServes) {
     constexpr int Rounds = 5;
     for (int round = 0; round < Rounds; ++round) {
@@ -368,16 +626,10 @@ TEST(ServerProgram, RefusesADatabaseThatItCannotWriteOrReadAndLeavesNothingBesid
     const TemporaryFolder folder;
     const std::filesystem::path database = folder.Path() / "evening.db";
     const std::string token = MakeFirstVersion(database);
-    // Root may write whatever the rights say, so then the server runs as nobody.
+    // Root may read and write whatever the rights say, so then the server runs without those rights of root.
     std::vector<std::string> launcher;
     if (geteuid() == 0) {
-        constexpr int Nobody = 65534;
-        launcher = {"setpriv", fmt::format("--reuid={}", Nobody), fmt::format("--regid={}", Nobody),
-                    "--clear-groups"};
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
-            ASSERT_EQ(chown(entry.path().c_str(), Nobody, Nobody), 0);
-        }
-        ASSERT_EQ(chown(folder.Path().c_str(), Nobody, Nobody), 0);
+        launcher = {"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search", "--"};
     }
     using std::filesystem::perms;
     std::filesystem::permissions(database, perms::owner_read);
@@ -389,25 +641,34 @@ TEST(ServerProgram, RefusesADatabaseThatItCannotWriteOrReadAndLeavesNothingBesid
     EXPECT_THAT(StartupError(database, 0, launcher),
                 RefusesInOneLine(database, "cannot open it: Permission denied"));
     EXPECT_EQ(Contents(folder.Path()), before);
-
+    // SQLite makes its -wal and -shm files beside the database.
     std::filesystem::permissions(database, perms::owner_read | perms::owner_write);
+    std::filesystem::permissions(folder.Path(), perms::owner_read | perms::owner_exec);
+    EXPECT_THAT(StartupError(database, 0, launcher),
+                RefusesInOneLine(database, fmt::format("its folder {} cannot be written: Permission denied",
+                                                       folder.Path().string())));
+    std::filesystem::permissions(folder.Path(), perms::owner_all);
+    EXPECT_EQ(Contents(folder.Path()), before);
+
     const HostedServer server(database, 0, {}, launcher);
     EXPECT_TRUE(KnowsAccount(server, token));
     EXPECT_EQ(VersionOf(database), CurrentVersion);
 }
 
-TEST(ServerProgram, NamesADatabaseOfAnotherVersionOrProgramAsTheNewDatabaseLineDoesAndLeavesItAsItWas) {
+TEST(ServerProgram, NamesADatabaseOfAnotherVersionOrProgramOrADamagedOneAsTheNewDatabaseLineDoes) {
     const struct {
-        int version;
+        const char* change;
         const char* refusal;
         bool ofAnotherProgram = false;
     } cases[] = {
-        {CurrentVersion + 1, "it was made by a newer version of glintfall-server"},
-        {0, "it is not a database of this server"},
-        {7, "it is not a database of this server", true},
+        {"PRAGMA user_version = 5", "it was made by a newer version of glintfall-server"},
+        {"PRAGMA user_version = 0", "it is not a database of this server"},
+        {"PRAGMA user_version = 7", "it is not a database of this server", true},
+        {"DROP TABLE server", "no such table: server"},
     };
+    static_assert(CurrentVersion == 4, "the newer version above");
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.version);
+        SCOPED_TRACE(each.change);
         const TemporaryFolder folder;
         // As a host may give it, from the folder in which the server starts.
         const std::filesystem::path given = std::filesystem::relative(folder.Path() / "evening.db");
@@ -421,8 +682,7 @@ TEST(ServerProgram, NamesADatabaseOfAnotherVersionOrProgramAsTheNewDatabaseLineD
                         ElementsAre("Made a new database with no accounts: " + named.string()));
             CreateAccount(server);
         }
-        SQLite::Database(named.string(), SQLite::OPEN_READWRITE)
-            .exec(fmt::format("PRAGMA user_version = {}", each.version));
+        SQLite::Database(named.string(), SQLite::OPEN_READWRITE).exec(each.change);
         const auto before = Contents(folder.Path());
 
         EXPECT_THAT(StartupError(given, 0), RefusesInOneLine(named, each.refusal));
