@@ -123,7 +123,9 @@ WireReply ServerFixture::PostResult(const User& user, int game, int score) {
 }
 
 void ServerFixture::SetScore(const User& user, int score) {
-    SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE)
+    // As long as the server may hold the write lock for its own writes.
+    constexpr int BusyMilliseconds = 5000;
+    SQLite::Database(databaseFile.string(), SQLite::OPEN_READWRITE, BusyMilliseconds)
         .exec(fmt::format("UPDATE accounts SET score = {0}, top_score = {0} WHERE id = {1}", score, user.id));
 }
 
