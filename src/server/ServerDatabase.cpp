@@ -178,9 +178,11 @@ bool HasContent(const std::filesystem::path& file) {
     return std::filesystem::file_size(file, error) > 0 && !error;
 }
 
-/// Holds commits that have not been copied into the database file yet, perhaps its latest.
-bool HoldsCommits(const std::filesystem::path& log) {
-    return HasContent(log);
+/// Holds commits that have not been copied into the database file yet, perhaps its latest, and is not the
+/// file by the name `ownLog`, as it is when the name only reaches the same folder another way.
+bool HoldsCommitsApartFrom(const std::filesystem::path& log, const std::filesystem::path& ownLog) {
+    std::error_code error;
+    return HasContent(log) && !std::filesystem::equivalent(log, ownLog, error);
 }
 
 /// Every version of this server has these tables, which another program's database is unlikely to.
@@ -262,7 +264,7 @@ int ServerDatabase::CheckVersion(const std::filesystem::path& file) {
 
 void ServerDatabase::CheckServedName(const std::filesystem::path& file) {
     const std::string servedAs = ServedName();
-    if (!servedAs.empty() && servedAs != LogOwnerName() && HoldsCommits(servedAs + "-wal")) {
+    if (!servedAs.empty() && HoldsCommitsApartFrom(servedAs + "-wal", LogOwnerName() + "-wal")) {
         throw DatabaseError(file, fmt::format("its server was last given it as {0} and did not stop, so its "
                                               "latest changes wait in {0}-wal: start the server on {0}",
                                               servedAs));
