@@ -119,14 +119,14 @@ public:
     /// Runs `work` in the transaction under way. If it throws, what it changed is undone, and what the
     /// transaction did before it stays.
     auto Undoable(const auto& work) {
-        _database.exec("SAVEPOINT undoable");
+        Execute("SAVEPOINT undoable");
         try {
             auto result = work();
-            _database.exec("RELEASE undoable");
+            Execute("RELEASE undoable");
             return result;
         } catch (...) {
-            _database.exec("ROLLBACK TO undoable");
-            _database.exec("RELEASE undoable");
+            Execute("ROLLBACK TO undoable");
+            Execute("RELEASE undoable");
             throw;
         }
     }
