@@ -1,6 +1,9 @@
 // glintfall-server as a host runs it: what it tells the host, what it refuses, and a clock that tests move.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -17,7 +20,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/DateTime.h"
@@ -247,8 +252,10 @@ TEST(ServerProgram, SaysWhyItCannotListen) {
     const HostedServer first(folder.Path() / "first.db", 0);
     const RawServer portHolder;
     const int heldPort = *ParseInt(Split(portHolder.Url(), ":").back());
-    // An address for documentation, which no machine has.
+    // An address for documentation, which no machine has. Where the system lets a program listen on an
+    // address that is not the machine's (net.ipv4.ip_nonlocal_bind), the server has it all the same.
     const std::string elsewhere = "192.0.2.1";
+    const bool anyAddress = Trim(ReadFile("/proc/sys/net/ipv4/ip_nonlocal_bind").value_or("0")) == "1";
     const struct {
         std::string address;
         int port;
@@ -256,15 +263,19 @@ TEST(ServerProgram, SaysWhyItCannotListen) {
     } cases[] = {
         {"127.0.0.1", first.Port(), "another program is using the port"},
         {"127.0.0.1", heldPort, "another program is using the port"},
-        {elsewhere, 0, "the address is not one of this machine's"},
+        {elsewhere, 0, anyAddress ? "" : "the address is not one of this machine's"},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.reason);
+        SCOPED_TRACE(each.address);
         std::string error;
         try {
             const HostedServer server(folder.Path() / "second.db", each.port, {"--bind", each.address});
         } catch (const std::runtime_error& refusal) {
             error = refusal.what();
+        }
+        if (each.reason.empty()) {
+            EXPECT_EQ(error, "");
+            continue;
         }
         EXPECT_THAT(error, AllOf(HasSubstr("status 1"),
                                  HasSubstr(fmt::format("Cannot listen on {} port {}: {}", each.address,
@@ -369,8 +380,9 @@ TEST(ServerProgram, RefusesADatabaseThatItCannotWriteOrReadAndLeavesNothingBesid
     std::vector<std::string> launcher;
     if (geteuid() == 0) {
         constexpr int Nobody = 65534;
+        // A change of user clears the parent-death signal, which the server keeps so as to die with the test.
         launcher = {"setpriv", fmt::format("--reuid={}", Nobody), fmt::format("--regid={}", Nobody),
-                    "--clear-groups"};
+                    "--clear-groups", "--pdeathsig=keep"};
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
             ASSERT_EQ(chown(entry.path().c_str(), Nobody, Nobody), 0);
         }
@@ -534,6 +546,70 @@ TEST(ServerProgram, AStopAnswersTheRequestsUnderWayFirstAndTheyWaitForAnotherPro
             EXPECT_EQ(OpenGames(*server, each), 1);
         }
     }
+}
+
+/// How the test below tells the test program that it starts which database to serve.
+constexpr const char* KilledTestsDatabase = "GLINTFALL_KILLED_TESTS_DATABASE";
+constexpr std::string_view ServerStarted = "Server started: ";
+
+// Not a test of its own: the next test runs it as a test program, which it then kills. It starts a server
+// from a thread that ends at once, as tests that start servers together do, and waits.
+TEST(ServerProgram, StartsAServerForTheNextTestToKillItsProgram) {
+    const char* database = std::getenv(KilledTestsDatabase);
+    if (database == nullptr) {
+        return;
+    }
+    std::optional<HostedServer> server;
+    {
+        const std::jthread start([&] { server.emplace(database, 0); });
+    }
+    fmt::print("{}{} {}\n", ServerStarted, server->Pid(), server->Address());
+    std::fflush(stdout);
+    std::getchar();
+}
+
+// A test program that is killed alone, as a test runner does at its time-out, takes its server with it, so
+// that no server is left holding a port and a database.
+TEST(ServerProgram, AServerEndsWithTheTestProgramThatStartedIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    const std::filesystem::path temporary = folder.Path() / "tmp";
+    std::filesystem::create_directory(temporary);
+    // The server, once it has lost its parent, comes to this process, which then sees how it ended.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    ChildProcess test(
+        {std::filesystem::read_symlink("/proc/self/exe"), "--gtest_brief=1",
+         "--gtest_filter=ServerProgram.StartsAServerForTheNextTestToKillItsProgram"},
+        {fmt::format("{}={}", KilledTestsDatabase, database.string()), "TMPDIR=" + temporary.string()});
+    std::string line = test.ReadLine();
+    while (!line.empty() && !line.starts_with(ServerStarted)) {
+        line = test.ReadLine();
+    }
+    ASSERT_THAT(line, testing::StartsWith(ServerStarted));
+    const std::vector<std::string_view> started = Split(std::string_view(line).substr(ServerStarted.size()));
+    const int serverPid = *ParseInt(started.at(0));
+    // It outlived the thread that started it.
+    const httplib::Result ping = httplib::Client(std::string(started.at(1))).Get("/api/ping");
+    EXPECT_EQ(ping ? ping->status : 0, 200);
+
+    kill(test.Pid(), SIGKILL);
+    EXPECT_EQ(test.Wait(), 128 + SIGKILL);
+    // It ends at once. The bound only keeps a server that outlives its test program from holding this one
+    // up for good.
+    int status = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(serverPid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (kill(serverPid, 0) == 0) {
+        ADD_FAILURE() << "the server outlived its test program";
+        kill(serverPid, SIGKILL);
+        waitpid(serverPid, &status, 0);
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const HostedServer next(database, 0);
+    EXPECT_THAT(next.Said(), IsEmpty());
 }
 
 TEST(ServerProgram, ItsClockRunsAheadByTheWholeSecondsInTheOffsetFile) {
