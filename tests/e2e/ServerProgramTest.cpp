@@ -95,13 +95,13 @@ bool KnowsAccount(const HostedServer& server, const std::string& token) {
 }
 
 /// A whole profile, as the game pushes it.
-std::string Profile(int coins) {
+std::string Profile(int coins, const std::string& levelData = "[]") {
     return JsonObject()
         .Add("avatar", 1)
         .Add("coins", coins)
         .Add("currentLevel", 1)
         .Add("extraData", "[{}]")
-        .Add("levelData", "[]")
+        .Add("levelData", levelData)
         .Add("username", "")
         .Add("facebookId", "")
         .Add("fbImageUrl", "")
@@ -110,46 +110,57 @@ std::string Profile(int coins) {
 }
 
 /// Returns the status, or 0 when no reply came.
-int PushCoins(httplib::Client& client, const std::string& token, int coins) {
-    const std::string profile = Profile(coins);
+int Push(httplib::Client& client, const std::string& token, const std::string& profile) {
     const httplib::Result reply = client.Post(
         "/api/v2/auth/updateUser", {{"Authorization", "Bearer " + token}}, profile, "application/json");
     return reply ? reply->status : 0;
+}
+
+int PushCoins(httplib::Client& client, const std::string& token, int coins) {
+    return Push(client, token, Profile(coins));
+}
+
+/// The same push as bytes, for a client that sends them in parts.
+std::string PushRequest(const std::string& token, int coins) {
+    const std::string profile = Profile(coins);
+    return fmt::format(
+        "POST /api/v2/auth/updateUser HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+        token, profile.size(), profile);
+}
+
+/// The status of a raw reply; 0 when the connection ended without one.
+int StatusOf(const std::string& reply) {
+    constexpr std::string_view Head = "HTTP/1.1 ";
+    if (reply.empty()) {
+        return 0;
+    }
+    return reply.starts_with(Head) ? ParseInt(std::string_view(reply).substr(Head.size(), 3)).value_or(-1)
+                                   : -1;
+}
+
+/// A connection that the server has taken, rather than one that still waits to be accepted.
+RawConnection& Taken(std::list<RawConnection>& connections, int port) {
+    RawConnection& connection = connections.emplace_back(port);
+    connection.Send("GET /api/ping HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(connection.Receive(), testing::StartsWith("HTTP/1.1 200"));
+    return connection;
+}
+
+/// Asks for the account's profile again and again, and never reads a reply: with a large profile, the
+/// server's reply stops halfway, waiting for the client to take it.
+void AskWithoutReading(RawConnection& client, const std::string& token) {
+    constexpr int Requests = 24;
+    std::string requests;
+    for (int each = 0; each < Requests; ++each) {
+        requests += fmt::format("GET /api/v1/profile HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n", token);
+    }
+    client.Send(requests);
 }
 
 int CoinsOf(const HostedServer& server, const std::string& token) {
     const httplib::Result reply =
         httplib::Client(server.Address()).Get("/api/v1/profile", {{"Authorization", "Bearer " + token}});
     return Json::Parse(reply ? reply->body : "", "the profile")["coins"].AsInt();
-}
-
-int OpenGames(const HostedServer& server, const std::string& token) {
-    const httplib::Result reply =
-        httplib::Client(server.Address()).Get("/api/v1/games", {{"Authorization", "Bearer " + token}});
-    return static_cast<int>(Json::Parse(reply ? reply->body : "", "the games").Items().size());
-}
-
-/// The bytes that the server's connections on the loopback port have received and not read yet.
-int Unread(int port) {
-    int bytes = 0;
-    const std::string sockets = ReadFile("/proc/net/tcp").value_or("");
-    for (const std::string_view line : Split(sockets, "\n")) {
-        // "sl local_address rem_address st tx_queue:rx_queue ...", addresses and numbers in hex.
-        const std::vector<std::string_view> fields = Split(line);
-        constexpr std::string_view Established = "01";
-        if (fields.size() > 4 && fields[1].ends_with(fmt::format(":{:04X}", port)) &&
-            fields[3] == Established) {
-            bytes += static_cast<int>(std::stoul(std::string(Split(fields[4], ":").back()), nullptr, 16));
-        }
-    }
-    return bytes;
-}
-
-/// Whether the server has read all that the clients sent.
-bool HasReadAll(const HostedServer& server, const std::list<RawConnection>& clients) {
-    return std::ranges::all_of(clients,
-                               [](const RawConnection& client) { return client.Unreceived() == 0; }) &&
-           Unread(server.Port()) == 0;
 }
 
 /// The lines in which the server told of requests that it failed to answer.
@@ -504,46 +515,96 @@ TEST(ServerProgram, ItsLogFallsBackOnceACopyThatHeldItHasEnded) {
     EXPECT_EQ(CoinsOf(server, token), coins);
 }
 
-TEST(ServerProgram, AStopAnswersTheRequestsUnderWayFirstAndTheyWaitForAnotherProgramsWrite) {
-    constexpr int Players = 8;
-    for (const int signal : {SIGTERM, SIGHUP}) {
+// Whatever the timing: a request that the stop cut gets no reply, never a refusal, which the game would take
+// for the server's verdict on it; a change answered with 200 is kept; and clients that do not take their
+// replies hold the stop up for a moment only.
+TEST(ServerProgram, AStopAnswersWhatItFinishedCutsTheRestWithoutARefusalAndEndsWithinSeconds) {
+    constexpr int Players = 6;
+    constexpr int NotReading = 3;
+    constexpr int WholeCoins = 1000;
+    constexpr int CutCoins = 2000;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const TemporaryFolder folder;
         const std::filesystem::path database = folder.Path() / "evening.db";
         std::optional<HostedServer> server(std::in_place, database, 0);
-        std::list<RawConnection> clients;
-        std::vector<std::string> tokens;
+        const int port = server->Port();
+        std::list<RawConnection> whole;
+        std::list<RawConnection> cut;
+        std::list<RawConnection> others;
+        // First, so that their replies have long come to a halt when the server is told to stop.
+        const std::string reader = CreateAccount(*server);
+        httplib::Client client(server->Address());
+        ASSERT_EQ(Push(client, reader, Profile(0, std::string(900'000, 'x'))), 200);
+        for (int each = 0; each < NotReading; ++each) {
+            AskWithoutReading(Taken(others, port), reader);
+        }
+        std::vector<std::string> wholeTokens;
+        std::vector<std::string> cutTokens;
         for (int each = 0; each < Players; ++each) {
-            tokens.push_back(CreateAccount(*server));
-            // Served once, so that the server has taken the connection before it stops.
-            clients.emplace_back(server->Port()).Send("GET /api/ping HTTP/1.1\r\n\r\n");
-            EXPECT_THAT(clients.back().Receive(), testing::StartsWith("HTTP/1.1 200"));
+            wholeTokens.push_back(CreateAccount(*server));
+            cutTokens.push_back(CreateAccount(*server));
+            Taken(whole, port);
+            Taken(cut, port);
         }
+        // Taken last: the server ends the connections' waits in the order in which it took them, so that the
+        // end of this one's shows that the others' are over too.
+        RawConnection& idle = Taken(others, port);
 
-        // Another program's write keeps the requests under way, waiting for it, until the server has read
-        // them all and been told to stop. A request for a random game reads before it writes, and so must
-        // wait to begin.
-        SQLite::Database otherProgram(database.string(), SQLite::OPEN_READWRITE);
+        // Another program's write keeps the whole requests under way until the stop has begun. Like any
+        // program beside the server, it waits for the server's own writes to end before it begins.
+        SQLite::Database otherProgram(database.string(), SQLite::OPEN_READWRITE, 10'000);
         SQLite::Transaction write(otherProgram, SQLite::TransactionBehavior::IMMEDIATE);
-        auto token = tokens.begin();
-        for (RawConnection& client : clients) {
-            client.Send(fmt::format(
-                "POST /api/v1/games HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: 2\r\n\r\n{{}}",
-                *token++));
+        std::vector<std::string> rests;
+        auto wholeClient = whole.begin();
+        auto cutClient = cut.begin();
+        for (int each = 0; each < Players; ++each) {
+            (wholeClient++)->Send(PushRequest(wholeTokens[each], WholeCoins + each));
+            const std::string request = PushRequest(cutTokens[each], CutCoins + each);
+            // The head and most of the body.
+            const std::size_t sent = request.size() - 5;
+            (cutClient++)->Send(request.substr(0, sent));
+            rests.push_back(request.substr(sent));
         }
-        while (!HasReadAll(*server, clients)) {
+        // What has not reached the server when it is told to stop may be cut.
+        const auto hasArrived = [](const RawConnection& each) { return each.Unreceived() == 0; };
+        while (!std::ranges::all_of(whole, hasArrived) || !std::ranges::all_of(cut, hasArrived)) {
             std::this_thread::yield();
         }
+        const auto signalled = std::chrono::steady_clock::now();
         server->Signal(signal);
+        // The server ends a connection that waits for its next request once the stop has begun.
+        EXPECT_EQ(idle.Receive(), "");
+        cutClient = cut.begin();
+        for (const std::string& rest : rests) {
+            (cutClient++)->Send(rest);
+        }
         write.commit();
-        for (RawConnection& client : clients) {
-            EXPECT_THAT(client.Receive(), testing::StartsWith("HTTP/1.1 200"));
+
+        std::map<std::string, int> answered;
+        wholeClient = whole.begin();
+        cutClient = cut.begin();
+        for (int each = 0; each < Players; ++each) {
+            const int wholeStatus = StatusOf((wholeClient++)->Receive());
+            EXPECT_THAT(wholeStatus, testing::AnyOf(200, testing::Ge(500))) << "a whole request";
+            if (wholeStatus == 200) {
+                answered[wholeTokens[each]] = WholeCoins + each;
+            }
+            const int cutStatus = StatusOf((cutClient++)->Receive());
+            EXPECT_THAT(cutStatus, testing::AnyOf(0, 200, testing::Ge(500))) << "a request that the stop cut";
+            if (cutStatus == 200) {
+                answered[cutTokens[each]] = CutCoins + each;
+            }
         }
         EXPECT_EQ(server->Wait(), 0);
+        // A stop that waited for the clients that do not read would take the 20 s that the server gives a
+        // client to take a reply. This is far below that, and far above the 2 s that a stop gives the replies
+        // to go out.
+        EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(10));
 
         server.emplace(database, 0);
-        for (const std::string& each : tokens) {
-            EXPECT_EQ(OpenGames(*server, each), 1);
+        for (const auto& [token, coins] : answered) {
+            EXPECT_EQ(CoinsOf(*server, token), coins);
         }
     }
 }
