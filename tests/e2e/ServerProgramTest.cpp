@@ -163,6 +163,19 @@ int CoinsOf(const HostedServer& server, const std::string& token) {
     return Json::Parse(reply ? reply->body : "", "the profile")["coins"].AsInt();
 }
 
+/// Whether a signal sent to the process waits to be taken.
+bool IsPending(int pid, int signal) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", pid)).value_or("");
+    constexpr std::string_view Shared = "ShdPnd:";
+    for (const std::string_view line : Split(status, "\n")) {
+        if (line.starts_with(Shared)) {
+            const std::string mask(Trim(line.substr(Shared.size())));
+            return (std::stoull(mask, nullptr, 16) >> (signal - 1) & 1) != 0;
+        }
+    }
+    return false;
+}
+
 /// The lines in which the server told of requests that it failed to answer.
 std::vector<std::string> FailureLines(const std::string& errors) {
     std::vector<std::string> lines;
@@ -607,6 +620,28 @@ TEST(ServerProgram, AStopAnswersWhatItFinishedCutsTheRestWithoutARefusalAndEndsW
             EXPECT_EQ(CoinsOf(*server, token), coins);
         }
     }
+}
+
+// As `nohup` starts it: with SIGHUP ignored, which it then stays, so that the server outlives the terminal.
+TEST(ServerProgram, StartedUnderNohupItOutlivesTheTerminal) {
+    const TemporaryFolder folder;
+    HostedServer server(folder.Path() / "evening.db", 0, {}, {"nohup"});
+    std::list<RawConnection> connections;
+    RawConnection& connection = Taken(connections, server.Port());
+    server.Signal(SIGHUP);
+    // Once the system has dealt with it, a server that took it would be stopping: the connection would end.
+    while (IsPending(server.Pid(), SIGHUP)) {
+        std::this_thread::yield();
+    }
+    connection.Send("GET /api/ping HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(connection.Receive(), testing::StartsWith("HTTP/1.1 200"));
+    const std::string token = CreateAccount(server);
+    EXPECT_TRUE(KnowsAccount(server, token));
+
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Wait(), 0);
+    const HostedServer next(folder.Path() / "evening.db", 0);
+    EXPECT_TRUE(KnowsAccount(next, token));
 }
 
 /// How the test below tells the test program that it starts which database to serve.
