@@ -36,7 +36,8 @@ public:
     /// cannot be had leaves the database as it was.
     explicit GameServer(const Options& options);
     /// Answers the requests under way first, and looks at the games once more. Returns within milliseconds,
-    /// also while clients are connected, unless one is slow to take its reply.
+    /// also while clients are connected, unless one is slow to take its reply: that one is cut 2 s after the
+    /// last request under way is answered.
     ~GameServer();
 
     int Port() const;

@@ -1,5 +1,6 @@
 #include "server/HttpListener.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -30,6 +31,9 @@ constexpr std::size_t MaxHeadBytes = 4096;
 constexpr std::size_t MaxEncodedBodyBytes = 2 * ApiRequest::MaxBodyBytes;
 /// For the next request to arrive, for its body, and for the client to take the reply.
 constexpr std::chrono::seconds StepTimeout{20};
+/// At a stop, for the replies to go out after the last request under way is answered. A client that has not
+/// taken its reply by then does not hold the stop up any longer.
+constexpr std::chrono::seconds ReplyPatience{2};
 
 /// Bodies are plain JSON both ways. This keeps the library from unpacking, packing or splitting them.
 void IgnoreEncodings(httplib::Request& request) {
@@ -111,18 +115,54 @@ HttpListener::HttpListener(const std::string& address, int port) {
 }
 
 HttpListener::~HttpListener() {
-    _stopping = true;
+    StopAccepting();
+    AwaitReplies();
+    CutConnections();
+}
+
+void HttpListener::StopAccepting() {
+    _stop.begun = true;
     ::shutdown(svr_sock_, SHUT_RDWR);
     if (_acceptor.joinable()) {
         _acceptor.join();
     }
     ::close(svr_sock_);
-
-    // A connection that waits for a request reads its end at once. One whose request is under way reads
-    // its end only after sending the reply: a client that is not told of a change it made would make it
-    // again, or take it for lost.
+    // This ends each connection's wait for input. One that waits for its next request then ends, and one
+    // whose request has not arrived whole is cut. One whose request is under way still sends its reply: a
+    // client that is not told of a change it made would make it again, or take it for lost.
     for (Connection& connection : _connections) {
         ::shutdown(connection.socket, SHUT_RD);
+    }
+}
+
+void HttpListener::AwaitReplies() {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point stopped = Clock::now();
+    const auto allEnded = [this] {
+        return std::ranges::all_of(_connections,
+                                   [](const Connection& connection) { return connection.ended.load(); });
+    };
+    std::unique_lock lock(_mutex);
+    while (!allEnded()) {
+        if (_answering > 0) {
+            _changed.wait(lock);
+        } else if (const Clock::time_point due = std::max(stopped, _lastAnswered) + ReplyPatience;
+                   Clock::now() < due) {
+            _changed.wait_until(lock, due);
+        } else {
+            break;
+        }
+    }
+    // From now on no request reaches the handler, whose change could no longer be told.
+    _stop.over = true;
+}
+
+void HttpListener::CutConnections() {
+    // Ends the waits of the connections that are left, to send or to read.
+    for (Connection& connection : _connections) {
+        if (!connection.ended) {
+            ::shutdown(connection.socket, SHUT_RDWR);
+        }
         connection.ended = true;
     }
     ReleaseEndedConnections();
@@ -135,12 +175,22 @@ void HttpListener::Start(ApiHandler handler) {
 
 void HttpListener::Route() {
     const Handler answer = [this](const httplib::Request& request, httplib::Response& response) {
-        WriteReply(_handler({.method = request.method,
-                             .path = request.path,
-                             .query = {request.params.begin(), request.params.end()},
-                             .authorization = request.get_header_value("Authorization"),
-                             .body = request.body}),
-                   response);
+        if (!BeginAnswer()) {
+            // The connection is cut, and this is never sent.
+            return WriteReply(ApiRefusal(ApiStatus::InternalError, "server_error").Reply(), response);
+        }
+        try {
+            WriteReply(_handler({.method = request.method,
+                                 .path = request.path,
+                                 .query = {request.params.begin(), request.params.end()},
+                                 .authorization = request.get_header_value("Authorization"),
+                                 .body = request.body}),
+                       response);
+        } catch (...) {
+            EndAnswer();
+            throw;
+        }
+        EndAnswer();
     };
     const std::string anyPath = ".*";
     Get(anyPath, answer).Post(anyPath, answer).Put(anyPath, answer).Delete(anyPath, answer);
@@ -148,6 +198,24 @@ void HttpListener::Route() {
     set_payload_max_length(ApiRequest::MaxBodyBytes);
     set_keep_alive_timeout(StepTimeout.count());
     set_keep_alive_max_count(std::numeric_limits<int>::max());
+}
+
+bool HttpListener::BeginAnswer() {
+    const std::scoped_lock lock(_mutex);
+    if (_stop.over) {
+        return false;
+    }
+    ++_answering;
+    return true;
+}
+
+void HttpListener::EndAnswer() {
+    {
+        const std::scoped_lock lock(_mutex);
+        --_answering;
+        _lastAnswered = std::chrono::steady_clock::now();
+    }
+    _changed.notify_all();
 }
 
 void HttpListener::Bind(const std::string& address, int port) {
@@ -173,12 +241,12 @@ void HttpListener::Bind(const std::string& address, int port) {
 }
 
 void HttpListener::AcceptConnections() {
-    while (!_stopping) {
+    while (!_stop.begun) {
         const int socket = ::accept4(svr_sock_, nullptr, nullptr, SOCK_CLOEXEC);
         ReleaseEndedConnections();
         if (socket >= 0) {
             StartConnection(socket);
-        } else if (!_stopping) {
+        } else if (!_stop.begun) {
             // Most likely out of descriptors, which trying again at once will not mend.
             constexpr std::chrono::milliseconds Pause{10};
             std::this_thread::sleep_for(Pause);
@@ -196,7 +264,11 @@ void HttpListener::StartConnection(int socket) {
     try {
         connection.thread = std::thread([this, &connection] {
             Serve(connection.socket);
-            connection.ended = true;
+            {
+                const std::scoped_lock lock(_mutex);
+                connection.ended = true;
+            }
+            _changed.notify_all();
         });
     } catch (const std::system_error& error) {
         Log::Warning("The server turned a client away: {}", error.what());
@@ -217,9 +289,9 @@ void HttpListener::ReleaseEndedConnections() {
 }
 
 void HttpListener::Serve(int socket) {
-    SocketStream stream(socket);
+    SocketStream stream(socket, _stop);
     try {
-        while (!_stopping && ServeRequest(stream)) {
+        while (!_stop.begun && ServeRequest(stream)) {
         }
     } catch (const std::exception& error) {
         Log::Warning("The server dropped a connection: {}", error.what());

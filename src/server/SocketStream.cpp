@@ -15,6 +15,10 @@ void SocketStream::Allow(std::size_t bytes, std::chrono::seconds time) {
 }
 
 bool SocketStream::Flush() {
+    if (_cut || _stop.over) {
+        _output.clear();
+        return false;
+    }
     std::string_view rest = _output;
     while (!rest.empty()) {
         const ssize_t sent = ::send(_socket, rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -56,8 +60,12 @@ ssize_t SocketStream::write(const char* data, std::size_t size) {
 }
 
 bool SocketStream::Receive() {
-    const ssize_t count = WaitFor(POLLIN) ? ::recv(_socket, _buffer.data(), _buffer.size(), MSG_DONTWAIT) : 0;
+    // Once the stop has begun, only what has already come is read.
+    const bool ready = _stop.begun || WaitFor(POLLIN);
+    const ssize_t count = ready ? ::recv(_socket, _buffer.data(), _buffer.size(), MSG_DONTWAIT) : 0;
     _input = {_buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))};
+    // Checked after the reading, since the stop ends a wait that began before it.
+    _cut = _cut || (_input.empty() && _stop.begun);
     return !_input.empty();
 }
 

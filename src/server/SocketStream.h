@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <string>
@@ -13,15 +14,25 @@ namespace glintfall {
 
 class SocketStream final : public httplib::Stream {
 public:
+    /// How far the server's stop has come, as each of its connections sees it.
+    struct Stop {
+        /// Input is no longer waited for: a request that has not arrived whole is cut, and gets no reply,
+        /// since the library's refusal of what it read would be taken for the server's verdict.
+        std::atomic<bool> begun = false;
+        /// The replies' time to go out is over: whatever has not been sent is dropped.
+        std::atomic<bool> over = false;
+    };
+
     /// The socket stays the caller's.
-    explicit SocketStream(int socket) : _socket(socket) {}
+    SocketStream(int socket, const Stop& stop) : _socket(socket), _stop(stop) {}
 
     /// From now on reading fails after that many bytes, and all waiting after that time.
     void Allow(std::size_t bytes, std::chrono::seconds time);
     /// Since the last `Allow`.
     std::size_t BytesRead() const { return _bytesRead; }
 
-    /// Sends what was written. Collecting it first puts a reply's head and body into one packet.
+    /// Sends what was written. Collecting it first puts a reply's head and body into one packet. False, and
+    /// nothing sent, once the stop has cut the request or is over.
     bool Flush();
     /// Ends the sending and reads off what is still coming: closing a socket with unread input resets
     /// the connection, and the client would lose the reply that tells it why.
@@ -40,6 +51,9 @@ private:
     bool WaitFor(short event) const;
 
     int _socket;
+    const Stop& _stop;
+    /// The stop came before the input that the library waited for.
+    bool _cut = false;
     std::chrono::steady_clock::time_point _deadline;
     std::size_t _bytesAllowed = 0;
     std::size_t _bytesRead = 0;

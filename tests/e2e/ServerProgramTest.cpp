@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -20,7 +22,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/DateTime.h"
@@ -94,13 +98,13 @@ bool KnowsAccount(const HostedServer& server, const std::string& token) {
 }
 
 /// A whole profile, as the game pushes it.
-std::string Profile(int coins) {
+std::string Profile(int coins, const std::string& levelData = "[]") {
     return JsonObject()
         .Add("avatar", 1)
         .Add("coins", coins)
         .Add("currentLevel", 1)
         .Add("extraData", "[{}]")
-        .Add("levelData", "[]")
+        .Add("levelData", levelData)
         .Add("username", "")
         .Add("facebookId", "")
         .Add("fbImageUrl", "")
@@ -109,11 +113,51 @@ std::string Profile(int coins) {
 }
 
 /// Returns the status, or 0 when no reply came.
-int PushCoins(httplib::Client& client, const std::string& token, int coins) {
-    const std::string profile = Profile(coins);
+int Push(httplib::Client& client, const std::string& token, const std::string& profile) {
     const httplib::Result reply = client.Post(
         "/api/v2/auth/updateUser", {{"Authorization", "Bearer " + token}}, profile, "application/json");
     return reply ? reply->status : 0;
+}
+
+int PushCoins(httplib::Client& client, const std::string& token, int coins) {
+    return Push(client, token, Profile(coins));
+}
+
+/// The same push as bytes, for a client that sends them in parts.
+std::string PushRequest(const std::string& token, int coins) {
+    const std::string profile = Profile(coins);
+    return fmt::format(
+        "POST /api/v2/auth/updateUser HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+        token, profile.size(), profile);
+}
+
+/// The status of a raw reply; 0 when the connection ended without one.
+int StatusOf(const std::string& reply) {
+    constexpr std::string_view Head = "HTTP/1.1 ";
+    if (reply.empty()) {
+        return 0;
+    }
+    return reply.starts_with(Head) ? ParseInt(std::string_view(reply).substr(Head.size(), 3)).value_or(-1)
+                                   : -1;
+}
+
+/// A connection that the server has taken, rather than one that still waits to be accepted.
+RawConnection& Taken(std::list<RawConnection>& connections, int port) {
+    RawConnection& connection = connections.emplace_back(port);
+    connection.Send("GET /api/ping HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(connection.Receive(), testing::StartsWith("HTTP/1.1 200"));
+    return connection;
+}
+
+/// Asks for the account's profile again and again, and never reads a reply: with a large profile, the
+/// server's reply stops halfway, waiting for the client to take it.
+void AskWithoutReading(RawConnection& client, const std::string& token) {
+    constexpr int Requests = 24;
+    std::string requests;
+    for (int each = 0; each < Requests; ++each) {
+        requests += fmt::format("GET /api/v1/profile HTTP/1.1\r\nAuthorization: Bearer {}\r\n\r\n", token);
+    }
+    client.Send(requests);
 }
 
 int CoinsOf(const HostedServer& server, const std::string& token) {
@@ -122,33 +166,17 @@ int CoinsOf(const HostedServer& server, const std::string& token) {
     return Json::Parse(reply ? reply->body : "", "the profile")["coins"].AsInt();
 }
 
-int OpenGames(const HostedServer& server, const std::string& token) {
-    const httplib::Result reply =
-        httplib::Client(server.Address()).Get("/api/v1/games", {{"Authorization", "Bearer " + token}});
-    return static_cast<int>(Json::Parse(reply ? reply->body : "", "the games").Items().size());
-}
-
-/// The bytes that the server's connections on the loopback port have received and not read yet.
-int Unread(int port) {
-    int bytes = 0;
-    const std::string sockets = ReadFile("/proc/net/tcp").value_or("");
-    for (const std::string_view line : Split(sockets, "\n")) {
-        // "sl local_address rem_address st tx_queue:rx_queue ...", addresses and numbers in hex.
-        const std::vector<std::string_view> fields = Split(line);
-        constexpr std::string_view Established = "01";
-        if (fields.size() > 4 && fields[1].ends_with(fmt::format(":{:04X}", port)) &&
-            fields[3] == Established) {
-            bytes += static_cast<int>(std::stoul(std::string(Split(fields[4], ":").back()), nullptr, 16));
+/// Whether a signal sent to the process waits to be taken.
+bool IsPending(int pid, int signal) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", pid)).value_or("");
+    constexpr std::string_view Shared = "ShdPnd:";
+    for (const std::string_view line : Split(status, "\n")) {
+        if (line.starts_with(Shared)) {
+            const std::string mask(Trim(line.substr(Shared.size())));
+            return (std::stoull(mask, nullptr, 16) >> (signal - 1) & 1) != 0;
         }
     }
-    return bytes;
-}
-
-/// Whether the server has read all that the clients sent.
-bool HasReadAll(const HostedServer& server, const std::list<RawConnection>& clients) {
-    return std::ranges::all_of(clients,
-                               [](const RawConnection& client) { return client.Unreceived() == 0; }) &&
-           Unread(server.Port()) == 0;
+    return false;
 }
 
 /// The lines in which the server told of requests that it failed to answer.
@@ -306,8 +334,10 @@ TEST(ServerProgram, SaysWhyItCannotListen) {
     const HostedServer first(folder.Path() / "first.db", 0);
     const RawServer portHolder;
     const int heldPort = *ParseInt(Split(portHolder.Url(), ":").back());
-    // An address for documentation, which no machine has.
+    // An address for documentation, which no machine has. Where the system lets a program listen on an
+    // address that is not the machine's (net.ipv4.ip_nonlocal_bind), the server has it all the same.
     const std::string elsewhere = "192.0.2.1";
+    const bool anyAddress = Trim(ReadFile("/proc/sys/net/ipv4/ip_nonlocal_bind").value_or("0")) == "1";
     const struct {
         std::string address;
         int port;
@@ -315,15 +345,19 @@ TEST(ServerProgram, SaysWhyItCannotListen) {
     } cases[] = {
         {"127.0.0.1", first.Port(), "another program is using the port"},
         {"127.0.0.1", heldPort, "another program is using the port"},
-        {elsewhere, 0, "the address is not one of this machine's"},
+        {elsewhere, 0, anyAddress ? "" : "the address is not one of this machine's"},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.reason);
+        SCOPED_TRACE(each.address);
         std::string error;
         try {
             const HostedServer server(folder.Path() / "second.db", each.port, {"--bind", each.address});
         } catch (const std::runtime_error& refusal) {
             error = refusal.what();
+        }
+        if (each.reason.empty()) {
+            EXPECT_EQ(error, "");
+            continue;
         }
         EXPECT_THAT(error, AllOf(HasSubstr("status 1"),
                                  HasSubstr(fmt::format("Cannot listen on {} port {}: {}", each.address,
@@ -629,7 +663,9 @@ TEST(ServerProgram, RefusesADatabaseThatItCannotWriteOrReadAndLeavesNothingBesid
     // Root may read and write whatever the rights say, so then the server runs without those rights of root.
     std::vector<std::string> launcher;
     if (geteuid() == 0) {
-        launcher = {"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search", "--"};
+        // The server keeps the parent-death signal with which it dies with the test.
+        launcher = {"setpriv", "--inh-caps=-all", "--bounding-set=-dac_override,-dac_read_search",
+                    "--pdeathsig=keep", "--"};
     }
     using std::filesystem::perms;
     std::filesystem::permissions(database, perms::owner_read);
@@ -755,48 +791,184 @@ TEST(ServerProgram, ItsLogFallsBackOnceACopyThatHeldItHasEnded) {
     EXPECT_EQ(CoinsOf(server, token), coins);
 }
 
-TEST(ServerProgram, AStopAnswersTheRequestsUnderWayFirstAndTheyWaitForAnotherProgramsWrite) {
-    constexpr int Players = 8;
-    for (const int signal : {SIGTERM, SIGHUP}) {
+// Whatever the timing: a request that the stop cut gets no reply, never a refusal, which the game would take
+// for the server's verdict on it; a change answered with 200 is kept; and clients that do not take their
+// replies hold the stop up for a moment only.
+TEST(ServerProgram, AStopAnswersWhatItFinishedCutsTheRestWithoutARefusalAndEndsWithinSeconds) {
+    constexpr int Players = 6;
+    constexpr int NotReading = 3;
+    constexpr int WholeCoins = 1000;
+    constexpr int CutCoins = 2000;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         const TemporaryFolder folder;
         const std::filesystem::path database = folder.Path() / "evening.db";
         std::optional<HostedServer> server(std::in_place, database, 0);
-        std::list<RawConnection> clients;
-        std::vector<std::string> tokens;
+        const int port = server->Port();
+        std::list<RawConnection> whole;
+        std::list<RawConnection> cut;
+        std::list<RawConnection> others;
+        // First, so that their replies have long come to a halt when the server is told to stop.
+        const std::string reader = CreateAccount(*server);
+        httplib::Client client(server->Address());
+        ASSERT_EQ(Push(client, reader, Profile(0, std::string(900'000, 'x'))), 200);
+        for (int each = 0; each < NotReading; ++each) {
+            AskWithoutReading(Taken(others, port), reader);
+        }
+        std::vector<std::string> wholeTokens;
+        std::vector<std::string> cutTokens;
         for (int each = 0; each < Players; ++each) {
-            tokens.push_back(CreateAccount(*server));
-            // Served once, so that the server has taken the connection before it stops.
-            clients.emplace_back(server->Port()).Send("GET /api/ping HTTP/1.1\r\n\r\n");
-            EXPECT_THAT(clients.back().Receive(), testing::StartsWith("HTTP/1.1 200"));
+            wholeTokens.push_back(CreateAccount(*server));
+            cutTokens.push_back(CreateAccount(*server));
+            Taken(whole, port);
+            Taken(cut, port);
         }
+        // Taken last: the server ends the connections' waits in the order in which it took them, so that the
+        // end of this one's shows that the others' are over too.
+        RawConnection& idle = Taken(others, port);
 
-        // Another program's write keeps the requests under way, waiting for it, until the server has read
-        // them all and been told to stop. A request for a random game reads before it writes, and so must
-        // wait to begin.
-        SQLite::Database otherProgram(database.string(), SQLite::OPEN_READWRITE);
+        // Another program's write keeps the whole requests under way until the stop has begun. Like any
+        // program beside the server, it waits for the server's own writes to end before it begins.
+        SQLite::Database otherProgram(database.string(), SQLite::OPEN_READWRITE, 10'000);
         SQLite::Transaction write(otherProgram, SQLite::TransactionBehavior::IMMEDIATE);
-        auto token = tokens.begin();
-        for (RawConnection& client : clients) {
-            client.Send(fmt::format(
-                "POST /api/v1/games HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: 2\r\n\r\n{{}}",
-                *token++));
+        std::vector<std::string> rests;
+        auto wholeClient = whole.begin();
+        auto cutClient = cut.begin();
+        for (int each = 0; each < Players; ++each) {
+            (wholeClient++)->Send(PushRequest(wholeTokens[each], WholeCoins + each));
+            const std::string request = PushRequest(cutTokens[each], CutCoins + each);
+            // The head and most of the body.
+            const std::size_t sent = request.size() - 5;
+            (cutClient++)->Send(request.substr(0, sent));
+            rests.push_back(request.substr(sent));
         }
-        while (!HasReadAll(*server, clients)) {
+        // What has not reached the server when it is told to stop may be cut.
+        const auto hasArrived = [](const RawConnection& each) { return each.Unreceived() == 0; };
+        while (!std::ranges::all_of(whole, hasArrived) || !std::ranges::all_of(cut, hasArrived)) {
             std::this_thread::yield();
         }
+        const auto signalled = std::chrono::steady_clock::now();
         server->Signal(signal);
+        // The server ends a connection that waits for its next request once the stop has begun.
+        EXPECT_EQ(idle.Receive(), "");
+        cutClient = cut.begin();
+        for (const std::string& rest : rests) {
+            (cutClient++)->Send(rest);
+        }
         write.commit();
-        for (RawConnection& client : clients) {
-            EXPECT_THAT(client.Receive(), testing::StartsWith("HTTP/1.1 200"));
+
+        std::map<std::string, int> answered;
+        wholeClient = whole.begin();
+        cutClient = cut.begin();
+        for (int each = 0; each < Players; ++each) {
+            const int wholeStatus = StatusOf((wholeClient++)->Receive());
+            EXPECT_THAT(wholeStatus, testing::AnyOf(200, testing::Ge(500))) << "a whole request";
+            if (wholeStatus == 200) {
+                answered[wholeTokens[each]] = WholeCoins + each;
+            }
+            const int cutStatus = StatusOf((cutClient++)->Receive());
+            EXPECT_THAT(cutStatus, testing::AnyOf(0, 200, testing::Ge(500))) << "a request that the stop cut";
+            if (cutStatus == 200) {
+                answered[cutTokens[each]] = CutCoins + each;
+            }
         }
         EXPECT_EQ(server->Wait(), 0);
+        // A stop that waited for the clients that do not read would take the 20 s that the server gives a
+        // client to take a reply. This is far below that, and far above the 2 s that a stop gives the replies
+        // to go out.
+        EXPECT_LT(std::chrono::steady_clock::now() - signalled, std::chrono::seconds(10));
 
         server.emplace(database, 0);
-        for (const std::string& each : tokens) {
-            EXPECT_EQ(OpenGames(*server, each), 1);
+        for (const auto& [token, coins] : answered) {
+            EXPECT_EQ(CoinsOf(*server, token), coins);
         }
     }
+}
+
+// As `nohup` starts it: with SIGHUP ignored, which it then stays, so that the server outlives the terminal.
+TEST(ServerProgram, StartedUnderNohupItOutlivesTheTerminal) {
+    const TemporaryFolder folder;
+    HostedServer server(folder.Path() / "evening.db", 0, {}, {"nohup"});
+    std::list<RawConnection> connections;
+    RawConnection& connection = Taken(connections, server.Port());
+    server.Signal(SIGHUP);
+    // Once the system has dealt with it, a server that took it would be stopping: the connection would end.
+    while (IsPending(server.Pid(), SIGHUP)) {
+        std::this_thread::yield();
+    }
+    connection.Send("GET /api/ping HTTP/1.1\r\n\r\n");
+    EXPECT_THAT(connection.Receive(), testing::StartsWith("HTTP/1.1 200"));
+    const std::string token = CreateAccount(server);
+    EXPECT_TRUE(KnowsAccount(server, token));
+
+    server.Signal(SIGTERM);
+    EXPECT_EQ(server.Wait(), 0);
+    const HostedServer next(folder.Path() / "evening.db", 0);
+    EXPECT_TRUE(KnowsAccount(next, token));
+}
+
+/// How the test below tells the test program that it starts which database to serve.
+constexpr const char* KilledTestsDatabase = "GLINTFALL_KILLED_TESTS_DATABASE";
+constexpr std::string_view ServerStarted = "Server started: ";
+
+// Not a test of its own: the next test runs it as a test program, which it then kills. It starts a server
+// from a thread that ends at once, as tests that start servers together do, and waits.
+TEST(ServerProgram, StartsAServerForTheNextTestToKillItsProgram) {
+    const char* database = std::getenv(KilledTestsDatabase);
+    if (database == nullptr) {
+        return;
+    }
+    std::optional<HostedServer> server;
+    {
+        const std::jthread start([&] { server.emplace(database, 0); });
+    }
+    fmt::print("{}{} {}\n", ServerStarted, server->Pid(), server->Address());
+    std::fflush(stdout);
+    std::getchar();
+}
+
+// A test program that is killed alone, as a test runner does at its time-out, takes its server with it, so
+// that no server is left holding a port and a database.
+TEST(ServerProgram, AServerEndsWithTheTestProgramThatStartedIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path database = folder.Path() / "evening.db";
+    const std::filesystem::path temporary = folder.Path() / "tmp";
+    std::filesystem::create_directory(temporary);
+    // The server, once it has lost its parent, comes to this process, which then sees how it ended.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    ChildProcess test(
+        {std::filesystem::read_symlink("/proc/self/exe"), "--gtest_brief=1",
+         "--gtest_filter=ServerProgram.StartsAServerForTheNextTestToKillItsProgram"},
+        {fmt::format("{}={}", KilledTestsDatabase, database.string()), "TMPDIR=" + temporary.string()});
+    std::string line = test.ReadLine();
+    while (!line.empty() && !line.starts_with(ServerStarted)) {
+        line = test.ReadLine();
+    }
+    ASSERT_THAT(line, testing::StartsWith(ServerStarted));
+    const std::vector<std::string_view> started = Split(std::string_view(line).substr(ServerStarted.size()));
+    const int serverPid = *ParseInt(started.at(0));
+    // It outlived the thread that started it.
+    const httplib::Result ping = httplib::Client(std::string(started.at(1))).Get("/api/ping");
+    EXPECT_EQ(ping ? ping->status : 0, 200);
+
+    kill(test.Pid(), SIGKILL);
+    EXPECT_EQ(test.Wait(), 128 + SIGKILL);
+    // It ends at once. The bound only keeps a server that outlives its test program from holding this one
+    // up for good.
+    int status = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (waitpid(serverPid, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (kill(serverPid, 0) == 0) {
+        ADD_FAILURE() << "the server outlived its test program";
+        kill(serverPid, SIGKILL);
+        waitpid(serverPid, &status, 0);
+    }
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    const HostedServer next(database, 0);
+    EXPECT_THAT(next.Said(), IsEmpty());
 }
 
 TEST(ServerProgram, ItsClockRunsAheadByTheWholeSecondsInTheOffsetFile) {

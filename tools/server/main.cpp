@@ -44,13 +44,22 @@ void CheckDatabase(const std::string& path) {
     }
 }
 
+bool IsIgnored(int signal) {
+    struct sigaction action{};
+    return sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN;
+}
+
 /// Threads inherit the mask, so this comes before the server starts any. A closed terminal sends SIGHUP,
-/// which stops the server as the others do, answering the requests under way.
+/// which stops the server as the others do, answering the requests under way; unless the server was started
+/// with it ignored, as `nohup` does, to outlive the terminal. A blocked signal waits for `sigwait` even while
+/// it is ignored, so such a SIGHUP is left unblocked, and the system drops it.
 sigset_t BlockStopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    for (const int stop : {SIGINT, SIGTERM, SIGHUP}) {
-        sigaddset(&signals, stop);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    if (!IsIgnored(SIGHUP)) {
+        sigaddset(&signals, SIGHUP);
     }
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     return signals;

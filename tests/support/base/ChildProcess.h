@@ -1,4 +1,6 @@
-// Another program, started without a shell, with pipes to its standard input and output.
+// Another program, started without a shell, with pipes to its standard input and output. It dies with this
+// process, also when this process is killed, so that no server of a test outlives it holding a port and a
+// file.
 #pragma once
 
 #include <cstdio>
@@ -11,7 +13,8 @@ namespace glintfall {
 class ChildProcess {
 public:
     /// `environment` holds further "NAME=value" entries. Standard error is written to the file `errors`, or
-    /// without one shared with this program. Throws if the program cannot be started.
+    /// without one shared with this program. It starts with no signal blocked and the stop signals at their
+    /// defaults, whatever this process has. Throws if the program cannot be started.
     explicit ChildProcess(std::vector<std::string> arguments, std::vector<std::string> environment = {},
                           const std::filesystem::path& errors = {});
     ChildProcess(const ChildProcess&) = delete;
